@@ -1,0 +1,71 @@
+// BinaryReaderExtension: a bounds-checked reader over one binary table row, with the
+// encodings the tables use (7-bit integers, length-prefixed strings, little-endian floats and
+// arrays). Every read past the end throws DataRowError instead of reading outside the buffer.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/DateTime.h"
+#include "platform/engine/Math.h"
+
+namespace Corvel {
+
+class DataRowError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class BinaryReaderExtension {
+ public:
+  explicit BinaryReaderExtension(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+  std::size_t position() const { return position_; }
+  std::size_t remaining() const { return bytes_.size() - position_; }
+  bool atEnd() const { return position_ >= bytes_.size(); }
+
+  std::uint8_t ReadByte();
+  bool ReadBoolean() { return ReadByte() != 0; }
+  std::int32_t ReadInt32();
+  std::int64_t ReadInt64();
+  float ReadSingle();
+  // At most five bytes of seven bits each; a sixth byte is "7 bit encoded int is invalid.".
+  std::int32_t Read7BitEncodedInt32();
+  std::string ReadString();
+  std::vector<std::int32_t> ReadInt32Array();
+  std::vector<float> ReadSingleArray();
+  Platform::Color ReadColor32();
+  Platform::Color ReadColor();
+  Platform::Vector2 ReadVector2();
+  Platform::Vector3 ReadVector3();
+  Platform::Rect ReadRect();
+  Platform::DateTime ReadDateTime();
+
+ private:
+  void Need(std::size_t count, const char* what) const;
+  std::span<const std::uint8_t> bytes_;
+  std::size_t position_ = 0;
+};
+
+// Writes the same encodings; the table compiler uses it.
+class BinaryWriterExtension {
+ public:
+  void WriteByte(std::uint8_t value) { bytes_.push_back(value); }
+  void WriteBoolean(bool value) { WriteByte(value ? 1 : 0); }
+  void WriteInt32(std::int32_t value);
+  void WriteSingle(float value);
+  void Write7BitEncodedInt32(std::int32_t value);
+  void WriteString(const std::string& value);
+  void WriteInt32Array(const std::vector<std::int32_t>& values);
+  void WriteBytes(std::span<const std::uint8_t> data) { bytes_.insert(bytes_.end(), data.begin(), data.end()); }
+
+  const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+  std::vector<std::uint8_t> TakeBytes() { return std::move(bytes_); }
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace Corvel

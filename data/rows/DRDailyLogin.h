@@ -1,0 +1,17 @@
+// DRDailyLogin: one row of the DailyLogin table (loaded by DataDailyLogin).
+#pragma once
+#include "data/rows/DataRow.h"
+#include "data/rows/RowCodec.h"
+
+namespace Corvel {
+
+#define CORVEL_DRDAILYLOGIN_COLUMNS(X) \
+  X(2, std::string, FreeRewardId) \
+  X(3, std::string, AdRewardId) \
+  X(4, std::string, TaponID)
+
+class DRDailyLogin : public DataRow {
+  CORVEL_DATA_ROW(DRDailyLogin, CORVEL_DRDAILYLOGIN_COLUMNS)
+};
+
+}  // namespace Corvel

@@ -1,0 +1,81 @@
+// World: owns every GameObject, runs the component lifecycle each frame and sweeps destroyed
+// objects at the end of the frame. Scenes are groups of root objects under a handle.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+
+namespace Corvel::Platform {
+
+class World {
+ public:
+  World();
+  ~World();
+
+  GameObject* CreateGameObject(std::string name, Transform* parent = nullptr, bool rect = false);
+  // Destroys the object and its children at the end of the frame (OnDisable and OnDestroy run then).
+  void Destroy(GameObject* object);
+  void DestroyImmediate(GameObject* object);
+  bool IsAlive(const GameObject* object) const;
+
+  std::vector<GameObject*> RootObjects() const;
+  std::vector<GameObject*> RootObjects(int sceneHandle) const;
+  // Finds an active object by path from a root ("Canvas/Panel/Button"); a leading "/" is allowed.
+  GameObject* Find(std::string_view path) const;
+  // Like Find but inactive objects count too.
+  GameObject* FindIncludingInactive(std::string_view path) const;
+  template <typename T>
+  T* FindObjectOfType(bool includeInactive = false) const;
+  template <typename T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
+
+  // Scene 0 ("Main") exists from the start; new handles count up from 1.
+  int CreateSceneHandle(std::string name);
+  // Empty for an unknown handle.
+  std::string SceneName(int sceneHandle) const;
+  // Destroys the scene's root objects at once (OnDisable / OnDestroy run now).
+  void DestroyScene(int sceneHandle);
+  int activeSceneHandle() const { return activeScene_; }
+  void SetActiveScene(int handle) { activeScene_ = handle; }
+
+  // One frame of component work: Start for new components, Update, routines, LateUpdate.
+  void RunUpdate();
+  void RunLateUpdate();
+  // End-of-frame routines, then the destroy sweep.
+  void RunEndOfFrame();
+
+  // Routine bookkeeping used by Component.
+  RoutineHandle StartRoutine(Component* owner, Routine routine);
+  void StopRoutine(RoutineHandle handle);
+  void StopRoutinesOf(const Component* owner);
+  // Routines started and not yet finished or stopped.
+  int routineCount() const;
+
+  static World* Current();
+  static void SetCurrent(World* world);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  int activeScene_ = 0;
+  friend class GameObject;
+  friend class Transform;
+  friend class ComponentLifecycle;
+  void NotifyCreated(Component* component);
+  void OnParentChanged(GameObject& object, Transform* oldParent);
+  int RootSiblingIndex(const GameObject& object) const;
+  void SetRootSiblingIndex(GameObject& object, int index);
+  void DestroyNow(GameObject* object);
+  void DeferComponentDestroy(GameObject& owner, Component* component);
+  void FreeComponent(GameObject* owner, Component* component);
+  void RunRoutines(bool endOfFrame);
+  void ResumeRoutine(int id, Routine::Handle handle);
+};
+
+}  // namespace Corvel::Platform
+
+#include "platform/engine/World.inl"

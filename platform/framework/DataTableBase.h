@@ -1,0 +1,80 @@
+// DataTableBase: what every data table has regardless of its row class: its names, its row
+// count, and the two file readers. Reading is all-or-nothing: when any row fails (parser
+// false or throws, a duplicate id, a broken frame) no row of that read is added, and the
+// error names the table and the row.
+//   Text: lines end at CR, LF or CR LF; empty lines and lines starting with '#' are skipped;
+//   each other line is one row for the row's text parser.
+//   Binary: no header or trailer; a sequence of records, each the row's byte length as a
+//   7-bit encoded integer followed by exactly that many bytes for the row's binary parser.
+//   The next record starts after the declared length, whatever the parser consumed.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/UserData.h"
+#include "platform/framework/IDataRow.h"
+
+namespace Corvel::Platform::Framework {
+
+class DataTableComponent;
+
+class DataTableBase {
+ public:
+  DataTableBase(std::string rowClassName, std::string name)
+      : rowClassName_(std::move(rowClassName)), name_(std::move(name)) {}
+  virtual ~DataTableBase() = default;
+  DataTableBase(const DataTableBase&) = delete;
+  DataTableBase& operator=(const DataTableBase&) = delete;
+
+  // Registered row class name ("Corvel.DRUnit").
+  const std::string& rowClassName() const { return rowClassName_; }
+  // Table name; empty for the unnamed table of a row class.
+  const std::string& name() const { return name_; }
+  // "Corvel.DRUnit" or "Corvel.DRUnit.Alt": how errors name the table.
+  std::string fullName() const { return name_.empty() ? rowClassName_ : rowClassName_ + "." + name_; }
+  virtual std::type_index rowType() const = 0;
+  virtual int Count() const = 0;
+  virtual bool HasDataRow(int id) const = 0;
+  virtual void RemoveAllDataRows() = 0;
+
+  // Loads the asset through the component that made the table: ".bytes" assets are read as
+  // binary rows, others as text; then LoadDataTableSuccessEventArgs or
+  // LoadDataTableFailureEventArgs is fired with the user data.
+  void ReadData(const std::string& assetName, UserData userData = {}, int priority = 0);
+
+  // `error`, when given, receives the reason of a failure (also logged).
+  bool ParseData(std::string_view text, const UserData& userData = {}, std::string* error = nullptr);
+  bool ParseBytes(std::span<const std::uint8_t> bytes, const UserData& userData = {}, std::string* error = nullptr);
+
+  // 7-bit encoded 32-bit integer at `offset` (advanced past it): 7 value bits per byte, lowest
+  // group first, bit 7 set when another byte follows, at most 5 bytes. None when truncated or
+  // longer than 5 bytes.
+  static std::optional<std::int32_t> Read7BitEncodedInt(std::span<const std::uint8_t> bytes, std::size_t& offset);
+
+ protected:
+  virtual std::unique_ptr<IDataRow> NewRow() const = 0;
+  // Takes rows already checked: each parsed, ids unique among themselves and the table.
+  virtual void Commit(std::vector<std::unique_ptr<IDataRow>> rows) = 0;
+
+ private:
+  friend class DataTableComponent;
+  // One row parsed: null and `error` set on failure (describing the row as `where`).
+  std::unique_ptr<IDataRow> ParseRow(const std::string& where, const std::function<bool(IDataRow&)>& parse,
+                                     std::string& error) const;
+  bool Finish(std::vector<std::unique_ptr<IDataRow>> rows, std::vector<std::string> where, std::string* error);
+  bool Fail(const std::string& message, std::string* error) const;
+
+  std::string rowClassName_;
+  std::string name_;
+  DataTableComponent* component_ = nullptr;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace Corvel::Platform::Framework

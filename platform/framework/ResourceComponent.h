@@ -1,0 +1,72 @@
+// ResourceComponent: loads package assets. In package mode an asset name "Assets/GameMain/X"
+// resolves to <package root>/GameMain/X. Loads complete on a later framework update (never
+// inside LoadAsset), in request order, with the success or the failure callback.
+#pragma once
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "platform/core/UserData.h"
+#include "platform/framework/Asset.h"
+#include "platform/framework/FrameworkComponent.h"
+
+namespace Corvel::Platform::Framework {
+
+enum class LoadResourceStatus { Success, NotExist, NotReady, DependencyError, TypeError, AssetError };
+
+struct LoadAssetCallbacks {
+  std::function<void(const std::string& assetName, const AssetPtr& asset, float duration, const UserData& userData)> success;
+  std::function<void(const std::string& assetName, LoadResourceStatus status, const std::string& errorMessage, const UserData& userData)> failure;
+};
+
+enum class ResourceMode { Unspecified = 0, Package = 1, Updatable = 2, UpdatableWhilePlaying = 3 };
+
+class ResourceComponent : public FrameworkComponent {
+ public:
+  // Folder that holds "GameMain/"; by default "<source>/assets" found at start-up by the app.
+  void SetPackageRoot(std::string root) { packageRoot_ = std::move(root); }
+  const std::string& packageRoot() const { return packageRoot_; }
+  // File path of an asset name; names outside "Assets/" or with ".." are refused (empty result).
+  std::string ResolvePath(const std::string& assetName) const;
+  bool HasAsset(const std::string& assetName) const;
+
+  void LoadAsset(const std::string& assetName, LoadAssetCallbacks callbacks, UserData userData = {}, int priority = 0);
+  // Reads an asset at once (for built-in data and tools); null and logged on failure.
+  AssetPtr LoadAssetNow(const std::string& assetName);
+  void UnloadAsset(const AssetPtr& asset) {}
+
+  ResourceMode resourceMode() const { return resourceMode_; }
+  void SetResourceMode(ResourceMode mode) { resourceMode_ = mode; }
+  const std::string& currentVariant() const { return currentVariant_; }
+  void SetCurrentVariant(std::string variant) { currentVariant_ = std::move(variant); }
+  static const char* StatusName(LoadResourceStatus status);
+  // Drops cached assets, so the next load reads the file again.
+  void ClearCache() { cache_.clear(); }
+
+  // Loads waiting to complete.
+  int loadingCount() const { return static_cast<int>(queue_.size()); }
+
+  int Priority() const override { return 90; }
+  void FrameworkUpdate(float elapseSeconds, float realElapseSeconds) override;
+
+ private:
+  struct Request {
+    std::string assetName;
+    LoadAssetCallbacks callbacks;
+    UserData userData;
+    int frameRequested;
+    float timeRequested;  // unscaled time, for the reported duration
+    int priority;         // kept for callers that read it back; order is request order
+  };
+  // Reads the file behind a name (or the cache); on failure fills status and message.
+  AssetPtr ReadAsset(const std::string& assetName, LoadResourceStatus& status, std::string& message);
+  void Complete(Request& request);
+  std::string packageRoot_ = "assets";
+  ResourceMode resourceMode_ = ResourceMode::Package;
+  std::string currentVariant_;
+  std::deque<Request> queue_;
+  std::map<std::string, AssetPtr> cache_;
+};
+
+}  // namespace Corvel::Platform::Framework

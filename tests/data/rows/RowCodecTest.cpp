@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/rows/BinaryReaderExtension.h"
+#include "data/rows/DRCard.h"
+#include "data/rows/DRCardLevel.h"
+#include "data/rows/DREnemy.h"
+#include "data/rows/DRShop.h"
+#include "data/rows/DRUnit.h"
+#include "data/rows/DRWorkshop.h"
+#include "data/rows/DataRowCatalog.h"
+#include "data/rows/DataTableExtension.h"
+
+namespace Corvel {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes Encode7Bit(std::int32_t v) {
+  BinaryWriterExtension w;
+  w.Write7BitEncodedInt32(v);
+  return w.TakeBytes();
+}
+
+TEST(BinaryRowEncoding, SevenBitIntegersMatchTheirBytes) {
+  struct Case {
+    std::int32_t value;
+    Bytes bytes;
+  };
+  const std::vector<Case> cases = {
+      {0, {0x00}},
+      {127, {0x7F}},
+      {128, {0x80, 0x01}},
+      {300, {0xAC, 0x02}},
+      {-1, {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}},
+      {INT32_MAX, {0xFF, 0xFF, 0xFF, 0xFF, 0x07}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Encode7Bit(c.value), c.bytes) << c.value;
+    BinaryReaderExtension reader(c.bytes);
+    EXPECT_EQ(reader.Read7BitEncodedInt32(), c.value);
+    EXPECT_TRUE(reader.atEnd());
+  }
+}
+
+TEST(BinaryRowEncoding, SixthSevenBitByteIsInvalid) {
+  Bytes bytes = {0x80, 0x80, 0x80, 0x80, 0x80, 0x01};
+  BinaryReaderExtension reader(bytes);
+  try {
+    reader.Read7BitEncodedInt32();
+    FAIL() << "expected an error";
+  } catch (const DataRowError& e) {
+    EXPECT_STREQ(e.what(), "7 bit encoded int is invalid.");
+  }
+}
+
+TEST(BinaryRowEncoding, StringsAndArrays) {
+  BinaryWriterExtension w;
+  w.WriteString("abc");
+  EXPECT_EQ(w.bytes(), (Bytes{0x03, 0x61, 0x62, 0x63}));
+
+  BinaryWriterExtension longString;
+  longString.WriteString(std::string(200, 'x'));
+  EXPECT_EQ(longString.bytes()[0], 0xC8);
+  EXPECT_EQ(longString.bytes()[1], 0x01);
+
+  BinaryWriterExtension empty;
+  empty.WriteString("");
+  EXPECT_EQ(empty.bytes(), (Bytes{0x00}));
+
+  BinaryWriterExtension array;
+  array.WriteInt32Array({5, 7});
+  EXPECT_EQ(array.bytes(), (Bytes{0x02, 0, 0, 0, 0x05, 0, 0, 0, 0x07, 0, 0, 0}));
+  BinaryReaderExtension reader(array.bytes());
+  EXPECT_EQ(reader.ReadInt32Array(), (std::vector<int>{5, 7}));
+}
+
+TEST(BinaryRowEncoding, ReadsPastTheEndFailInsteadOfOverrunning) {
+  const std::vector<Bytes> truncated = {
+      {0x05, 'a', 'b'},           // string longer than the row
+      {0x02, 0, 0, 0, 0x05, 0},   // array count beyond the data
+      {0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0},  // huge array count
+      {0x80},                     // 7-bit integer cut short
+  };
+  for (std::size_t i = 0; i < truncated.size(); ++i) {
+    BinaryReaderExtension reader(truncated[i]);
+    EXPECT_THROW(
+        {
+          if (i == 0) reader.ReadString();
+          else if (i == 1 || i == 2) reader.ReadInt32Array();
+          else reader.Read7BitEncodedInt32();
+        },
+        DataRowError)
+        << "case " << i;
+  }
+}
+
+TEST(TextRowParsing, QuotesAreTrimmedAndColumnZeroIgnored) {
+  DRCardLevel row;
+  ASSERT_TRUE(row.ParseDataRow(std::string_view("anything\t\"\"12\"\"\t\"7\""), {}));
+  EXPECT_EQ(row.Id(), 12);
+  EXPECT_EQ(row.CardNum(), 7);
+
+  auto columns = DataTableExtension::SplitColumns("a\t\"\"\"\"\t");
+  ASSERT_EQ(columns.size(), 3u);
+  EXPECT_EQ(columns[1], "");
+  EXPECT_EQ(columns[2], "");
+}
+
+TEST(TextRowParsing, MalformedRowsRaiseErrors) {
+  const std::vector<std::string> bad = {
+      "\t\t\t",        // only tabs: the id does not parse
+      "\t1",           // too few columns
+      "\tx\t3",        // id not a number
+      "\t1\t3.5",      // integer column with a fraction
+  };
+  for (const auto& line : bad) {
+    DRCardLevel row;
+    EXPECT_THROW(row.ParseDataRow(std::string_view(line), {}), DataRowError) << line;
+  }
+}
+
+TEST(TextRowParsing, ValueSyntax) {
+  EXPECT_EQ(DataTableExtension::ParseInt32("-42"), -42);
+  EXPECT_FLOAT_EQ(DataTableExtension::ParseSingle("1.25"), 1.25f);
+  EXPECT_TRUE(DataTableExtension::ParseBoolean("TRUE"));
+  EXPECT_FALSE(DataTableExtension::ParseBoolean("false"));
+  EXPECT_THROW(DataTableExtension::ParseBoolean("yes"), DataRowError);
+  EXPECT_EQ(DataTableExtension::ParseInt32Array("1,2,3"), (std::vector<int>{1, 2, 3}));
+  EXPECT_THROW(DataTableExtension::ParseInt32Array(""), DataRowError);
+  EXPECT_THROW(DataTableExtension::ParseInt32Array("1,,2"), DataRowError);
+  EXPECT_THROW(DataTableExtension::ParseInt32("99999999999"), DataRowError);
+}
+
+TEST(TableNames, SplitIntoRowClassAndTable) {
+  struct Case {
+    std::string name;
+    bool valid;
+    std::string rowClass, table;
+  };
+  const std::vector<Case> cases = {
+      {"Unit", true, "Corvel.DRUnit", ""},
+      {"Unit_Alt", true, "Corvel.DRUnit", "Alt"},
+      {"Unit_Alt_X", false, "", ""},
+      {"Unit__X", false, "", ""},
+      {"", false, "", ""},
+  };
+  for (const auto& c : cases) {
+    auto parts = DataTableExtension::SplitDataTableName(c.name);
+    ASSERT_EQ(parts.has_value(), c.valid) << c.name;
+    if (!parts) continue;
+    EXPECT_EQ(parts->rowClassName, c.rowClass);
+    EXPECT_EQ(parts->tableName, c.table);
+  }
+}
+
+// A Workshop text row: columns 0, 2 and 4 are skipped; 22 columns in all.
+std::string WorkshopLine() {
+  std::vector<std::string> c(22);
+  c[0] = "#marker";
+  c[1] = "101";
+  c[2] = "skip";
+  c[3] = "Power";
+  c[4] = "skip";
+  c[5] = "Title";
+  c[6] = "Desc";
+  c[7] = "2";
+  c[8] = "+(v)%";
+  c[9] = "1";
+  c[10] = "30";
+  c[11] = "1.5";
+  c[12] = "0.1";
+  c[13] = "0";
+  c[14] = "100";
+  c[15] = "40";
+  c[16] = "0.5";
+  c[17] = "1";
+  c[18] = "1.1";
+  c[19] = "0.8";
+  c[20] = "2";
+  c[21] = "1.2";
+  std::string line;
+  for (std::size_t i = 0; i < c.size(); ++i) line += (i ? "\t" : "") + c[i];
+  return line;
+}
+
+TEST(KeyedArrays, WorkshopAndCardLookups) {
+  DRWorkshop w;
+  ASSERT_TRUE(w.ParseDataRow(std::string_view(WorkshopLine()), {}));
+  EXPECT_EQ(w.Id(), 101);
+  EXPECT_EQ(w.EnumName(), "Power");
+  EXPECT_EQ(w.Title(), "Title");
+  EXPECT_FLOAT_EQ(w.GetLv(0), 40.0f);
+  EXPECT_FLOAT_EQ(w.GetA(2), 0.8f);
+  EXPECT_FLOAT_EQ(w.GetNAt(1), 1.2f);
+  EXPECT_EQ(w.LvCount(), 1);
+  EXPECT_EQ(w.ACount(), 2);
+  try {
+    w.GetLv(1);
+    FAIL();
+  } catch (const std::out_of_range& e) {
+    EXPECT_STREQ(e.what(), "GetLv with invalid id '1'.");
+  }
+  EXPECT_EQ(w.ToBytes().size() > 0, true);
+
+  DRCard card;
+  std::string cardLine = "\t5\t\tPower\tt\ti\td\t1\t0\tv\tt\t1.5\t0.2\t1\t33\t1\t1\t0.5\t2\t1";
+  ASSERT_TRUE(card.ParseDataRow(std::string_view(cardLine), {}));
+  EXPECT_EQ(card.GetValue(1), 33);
+  EXPECT_EQ(card.ValueCount(), 1);
+  try {
+    card.GetValueAt(1);
+    FAIL();
+  } catch (const std::out_of_range& e) {
+    EXPECT_STREQ(e.what(), "GetValueAt with invalid index '1'.");
+  }
+}
+
+TEST(RowForms, TextAndBinaryRoundTripForEveryTable) {
+  // Every row class: a text line with a sample value per column parses, its binary form parses
+  // back to the same row, and skipped columns stay empty in the text written back.
+  for (const auto& entry : DataRowCatalog::Entries()) {
+    auto probe = entry.create();
+    auto infos = probe->Describe();
+    int highest = 1;
+    for (const auto& c : infos) highest = std::max(highest, c.textColumn);
+    std::vector<std::string> cells(static_cast<std::size_t>(highest + 1), "ignored");
+    cells[0] = "#";
+    cells[1] = "7";
+    for (const auto& c : infos) {
+      const char* sample = c.kind == ColumnKind::Int      ? "-3"
+                           : c.kind == ColumnKind::Float  ? "2.5"
+                           : c.kind == ColumnKind::Bool   ? "True"
+                           : c.kind == ColumnKind::String ? "text"
+                                                          : "4,5";
+      cells[static_cast<std::size_t>(c.textColumn)] = sample;
+    }
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i) line += (i ? "\t" : "") + cells[i];
+    auto row = entry.create();
+    ASSERT_TRUE(row->ParseDataRow(std::string_view(line), {})) << entry.tableName;
+    auto bytes = row->ToBytes();
+    auto back = entry.create();
+    ASSERT_TRUE(back->ParseDataRow(std::span<const std::uint8_t>(bytes), {})) << entry.tableName;
+    EXPECT_EQ(back->Id(), 7);
+    std::string text = back->ToText();
+    EXPECT_EQ(text, row->ToText()) << entry.tableName;
+    EXPECT_EQ(text.find("ignored"), std::string::npos) << entry.tableName;
+    EXPECT_EQ(back->ToBytes(), bytes) << entry.tableName;
+  }
+  EXPECT_EQ(DataRowCatalog::Entries().size(), 33u);
+}
+
+TEST(RowForms, UnitAndEnemyColumnRuns) {
+  DRUnit unit;
+  std::vector<std::string> c(21, "1");
+  c[0] = "";
+  c[2] = "Warrior";
+  c[3] = "Warrior";
+  c[4] = "d";
+  c[5] = "icon";
+  c[6] = "0.3";
+  std::string line;
+  for (std::size_t i = 0; i < c.size(); ++i) line += (i ? "\t" : "") + c[i];
+  ASSERT_TRUE(unit.ParseDataRow(std::string_view(line), {}));
+  EXPECT_EQ(unit.Name(), "Warrior");
+  EXPECT_FLOAT_EQ(unit.Radius(), 0.3f);
+
+  DREnemy enemy;
+  std::vector<std::string> e(20, "2");
+  e[0] = "";
+  e[2] = "1";
+  e[3] = "Brick";
+  e[4] = "icon";
+  e[5] = "0.4";
+  line.clear();
+  for (std::size_t i = 0; i < e.size(); ++i) line += (i ? "\t" : "") + e[i];
+  ASSERT_TRUE(enemy.ParseDataRow(std::string_view(line), {}));
+  EXPECT_EQ(enemy.IsBoss(), 1);
+  EXPECT_EQ(enemy.Name(), "Brick");
+  EXPECT_FLOAT_EQ(enemy.Radius(), 0.4f);
+  EXPECT_FLOAT_EQ(enemy.Scale(), 2.0f);
+}
+
+TEST(RowForms, BinaryRowShorterThanItsFieldsFails) {
+  DRShop shop;
+  Bytes bytes = Encode7Bit(3);
+  bytes.push_back(0x05);  // string length 5 with no characters
+  EXPECT_THROW(shop.ParseDataRow(std::span<const std::uint8_t>(bytes), {}), DataRowError);
+}
+
+}  // namespace
+}  // namespace Corvel

@@ -1,0 +1,294 @@
+#include "platform/framework/DataTableComponent.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/framework/DataRowBase.h"
+#include "platform/framework/LoadDataTableFailureEventArgs.h"
+#include "platform/framework/LoadDataTableSuccessEventArgs.h"
+#include "platform/framework/TextValue.h"
+#include "tests/platform/framework/FrameworkTestRig.h"
+
+namespace Corvel::Platform::Framework {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+void Put7Bit(Bytes& out, std::int32_t value) {
+  auto v = static_cast<std::uint32_t>(value);
+  while (v >= 0x80) {
+    out.push_back(static_cast<std::uint8_t>(v | 0x80));
+    v >>= 7;
+  }
+  out.push_back(static_cast<std::uint8_t>(v));
+}
+
+// A row as the game's row classes shape them. Text: marker, id, note, name, power.
+// Binary: 7-bit id, 7-bit-length-prefixed name, 7-bit power.
+class DRTestUnit : public DataRowBase {
+ public:
+  int Id() const override { return id_; }
+  const std::string& Name() const { return name_; }
+  int Power() const { return power_; }
+
+  bool ParseDataRow(std::string_view line, const UserData&) override {
+    auto columns = TextValue::Split(line, '\t');
+    if (columns.size() < 5) throw std::runtime_error("too few columns");
+    auto id = TextValue::ToInt(columns[1]);
+    auto power = TextValue::ToInt(columns[4]);
+    if (!id || !power) throw std::runtime_error("not a number");
+    id_ = *id;
+    name_ = std::string(columns[3]);
+    power_ = *power;
+    return true;
+  }
+  bool ParseDataRow(std::span<const std::uint8_t> bytes, const UserData&) override {
+    std::size_t at = 0;
+    auto next = [&] {
+      auto v = DataTableBase::Read7BitEncodedInt(bytes, at);
+      if (!v) throw std::runtime_error("7 bit encoded int is invalid.");
+      return *v;
+    };
+    id_ = next();
+    int length = next();
+    if (length < 0 || at + length > bytes.size()) throw std::runtime_error("string past the row");
+    name_.assign(bytes.begin() + at, bytes.begin() + at + length);
+    at += length;
+    power_ = next();
+    return true;
+  }
+
+  static Bytes Encode(int id, const std::string& name, int power) {
+    Bytes row;
+    Put7Bit(row, id);
+    Put7Bit(row, static_cast<int>(name.size()));
+    row.insert(row.end(), name.begin(), name.end());
+    Put7Bit(row, power);
+    return row;
+  }
+
+ private:
+  int id_ = 0;
+  std::string name_;
+  int power_ = 0;
+};
+CORVEL_REGISTER_DATA_ROW(DRTestUnit, "Corvel.DRTestUnit")
+
+// Frames rows as a binary table file: each row prefixed by its length.
+Bytes Frame(const std::vector<Bytes>& rows) {
+  Bytes file;
+  for (const Bytes& row : rows) {
+    Put7Bit(file, static_cast<int>(row.size()));
+    file.insert(file.end(), row.begin(), row.end());
+  }
+  return file;
+}
+
+constexpr const char* kUnitText =
+    "#\tId\tNote\tName\tPower\n"
+    "\t3\tthird\tarcher\t30\r\n"
+    "\n"
+    "\t1\tfirst\t\"warrior\"\t10\n"
+    "#\t9\tcommented out\tghost\t90\n"
+    "\t2\tsecond\tblade\t20\n";
+
+class DataTableComponentTest : public ::testing::Test {
+ protected:
+  DataTableComponent tables;
+  DataTable<DRTestUnit>* table = tables.CreateDataTable<DRTestUnit>();
+};
+
+TEST_F(DataTableComponentTest, TextRowsLoadInFileOrderSkippingCommentsAndBlankLines) {
+  ASSERT_NE(table, nullptr);
+  std::string error;
+  ASSERT_TRUE(table->ParseData(kUnitText, {}, &error)) << error;
+  ASSERT_EQ(table->Count(), 3);
+  std::vector<int> ids;
+  for (const DRTestUnit* row : table->GetAllDataRows()) ids.push_back(row->Id());
+  EXPECT_EQ(ids, (std::vector<int>{3, 1, 2}));
+  EXPECT_EQ(table->GetDataRow(3)->Name(), "archer");
+  EXPECT_EQ(table->GetDataRow(1)->Power(), 10);
+  EXPECT_EQ(table->GetDataRow(9), nullptr);
+  EXPECT_FALSE(table->HasDataRow(9));
+  EXPECT_EQ(table->MinIdDataRow()->Id(), 1);
+  EXPECT_EQ(table->MaxIdDataRow()->Id(), 3);
+  EXPECT_EQ(table->GetDataRows([](const DRTestUnit& r) { return r.Power() >= 20; }).size(), 2u);
+}
+
+TEST_F(DataTableComponentTest, BadTextRowFailsTheWholeTableNamingTableAndRow) {
+  LogCapture log;
+  std::string error;
+  EXPECT_FALSE(table->ParseData("\t1\ta\tok\t1\n#\n\t2\tb\tbad\tlots\n\t3\tc\tok\t3\n", {}, &error));
+  EXPECT_EQ(table->Count(), 0) << "rows before the bad one were kept";
+  EXPECT_NE(error.find("Corvel.DRTestUnit"), std::string::npos) << error;
+  EXPECT_NE(error.find("row 2 (line 3)"), std::string::npos) << error;
+  EXPECT_NE(error.find("not a number"), std::string::npos) << error;
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "row 2 (line 3)"));
+}
+
+TEST_F(DataTableComponentTest, DuplicateIdFailsTheTable) {
+  LogCapture log;
+  std::string error;
+  EXPECT_FALSE(table->ParseData("\t1\ta\tx\t1\n\t1\tb\ty\t2\n", {}, &error));
+  EXPECT_NE(error.find("Corvel.DRTestUnit"), std::string::npos);
+  EXPECT_NE(error.find("id 1 is already used"), std::string::npos) << error;
+  EXPECT_EQ(table->Count(), 0);
+}
+
+TEST_F(DataTableComponentTest, BinaryRowsAreFramedByTheir7BitLength) {
+  // The middle record declares three bytes more than its parser reads: they are skipped.
+  Bytes padded = DRTestUnit::Encode(2, std::string(200, 'x'), -1);
+  padded.insert(padded.end(), {0xEE, 0xEE, 0xEE});
+  Bytes file = Frame({DRTestUnit::Encode(1, "warrior", 10), padded, DRTestUnit::Encode(300, "", 0)});
+  std::string error;
+  ASSERT_TRUE(table->ParseBytes(file, {}, &error)) << error;
+  ASSERT_EQ(table->Count(), 3);
+  EXPECT_EQ(table->GetDataRow(1)->Name(), "warrior");
+  EXPECT_EQ(table->GetDataRow(2)->Name().size(), 200u);
+  EXPECT_EQ(table->GetDataRow(2)->Power(), -1);
+  EXPECT_EQ(table->GetDataRow(300)->Name(), "");
+}
+
+TEST_F(DataTableComponentTest, BrokenBinaryFramesFailTheTable) {
+  struct Case {
+    const char* what;
+    Bytes file;
+    const char* expected;
+  };
+  Bytes good = Frame({DRTestUnit::Encode(1, "a", 1)});
+  Bytes truncated = good;
+  truncated.pop_back();
+  Bytes longLength = good;
+  longLength.insert(longLength.end(), {0x80, 0x80, 0x80, 0x80, 0x80, 0x01});
+  Bytes shortRow = good;
+  shortRow.insert(shortRow.end(), {0x01, 0x05});  // a one-byte row: id only, then nothing
+  const Case cases[] = {
+      {"record longer than the file", truncated, "row 1 (byte 0) declares"},
+      {"length over five bytes", longLength, "row 2 (byte 5): the row length is not a valid 7 bit encoded int"},
+      {"row shorter than its fields", shortRow, "row 2 (byte 5) failed to parse: 7 bit encoded int is invalid."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LogCapture log;
+    std::string error;
+    EXPECT_FALSE(table->ParseBytes(c.file, {}, &error));
+    EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    EXPECT_NE(error.find("Corvel.DRTestUnit"), std::string::npos) << error;
+    EXPECT_EQ(table->Count(), 0);
+  }
+}
+
+TEST(DataTableBaseTest, Reads7BitEncodedIntegers) {
+  struct Case {
+    Bytes bytes;
+    std::optional<std::int32_t> value;
+  };
+  const Case cases[] = {
+      {{0x00}, 0},
+      {{0x7F}, 127},
+      {{0x80, 0x01}, 128},
+      {{0xAC, 0x02}, 300},
+      {{0xC8, 0x01}, 200},
+      {{0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, -1},
+      {{0xFF, 0xFF, 0xFF, 0xFF, 0x07}, 2147483647},
+      {{0x80, 0x80, 0x80, 0x80, 0x80, 0x01}, std::nullopt},
+      {{0x80}, std::nullopt},
+      {{}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::size_t offset = 0;
+    EXPECT_EQ(DataTableBase::Read7BitEncodedInt(c.bytes, offset), c.value) << "first byte " << (c.bytes.empty() ? -1 : c.bytes[0]);
+    if (c.value) {
+      EXPECT_EQ(offset, c.bytes.size());
+    }
+  }
+}
+
+TEST(DataTableComponentRegistryTest, TablesAreMadeByRegisteredRowClassNameAndKeyedByName) {
+  DataTableComponent tables;
+  LogCapture log;
+  DataTableBase* unnamed = tables.CreateDataTable("Corvel.DRTestUnit");
+  DataTableBase* alt = tables.CreateDataTable("Corvel.DRTestUnit", "Alt");
+  ASSERT_NE(unnamed, nullptr);
+  ASSERT_NE(alt, nullptr);
+  EXPECT_EQ(alt->fullName(), "Corvel.DRTestUnit.Alt");
+  EXPECT_EQ(tables.GetDataTable<DRTestUnit>(), unnamed);
+  EXPECT_EQ(tables.GetDataTable<DRTestUnit>("Alt"), alt);
+  EXPECT_TRUE(tables.HasDataTable("Corvel.DRTestUnit", "Alt"));
+  EXPECT_NE(DataRowRegistry::Create("Corvel.DRTestUnit"), nullptr);
+
+  EXPECT_EQ(tables.CreateDataTable("Corvel.DRTestUnit"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "already exists"));
+  EXPECT_EQ(tables.CreateDataTable("Corvel.DRNothing"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Corvel.DRNothing"));
+
+  EXPECT_TRUE(tables.DestroyDataTable<DRTestUnit>("Alt"));
+  EXPECT_FALSE(tables.HasDataTable<DRTestUnit>("Alt"));
+  EXPECT_EQ(tables.Count(), 1);
+}
+
+class DataTableReadTest : public ::testing::Test {
+ protected:
+  using Events = Testing::LoadEventRecorder<LoadDataTableSuccessEventArgs, LoadDataTableFailureEventArgs>;
+  Testing::FrameworkTestRig rig;
+  DataTableComponent* tables = rig.Add<DataTableComponent>();
+  Events events{*rig.events};
+  int requester = 0;
+};
+
+TEST_F(DataTableReadTest, BytesAssetsAreReadAsBinaryAndOthersAsText) {
+  Bytes file = Frame({DRTestUnit::Encode(5, "healer", 50)});
+  rig.WriteAsset("Assets/GameMain/DataTables/TestUnit.bytes", std::string(file.begin(), file.end()));
+  rig.WriteAsset("Assets/GameMain/DataTables/TestUnit_Alt.txt", kUnitText);
+  auto* binary = tables->CreateDataTable<DRTestUnit>();
+  auto* text = tables->CreateDataTable<DRTestUnit>("Alt");
+  binary->ReadData("Assets/GameMain/DataTables/TestUnit.bytes", &requester, 100);
+  text->ReadData("Assets/GameMain/DataTables/TestUnit_Alt.txt", &requester);
+  EXPECT_EQ(binary->Count(), 0) << "read inside ReadData";
+
+  rig.RunFrames(2);
+  ASSERT_EQ(events.seen.size(), 2u);
+  EXPECT_TRUE(events.seen[0].success);
+  EXPECT_EQ(events.seen[0].assetName, "Assets/GameMain/DataTables/TestUnit.bytes");
+  EXPECT_TRUE(UserDataIs(events.seen[0].userData, &requester));
+  EXPECT_TRUE(events.seen[1].success);
+  EXPECT_EQ(binary->GetDataRow(5)->Name(), "healer");
+  EXPECT_EQ(text->Count(), 3);
+}
+
+TEST_F(DataTableReadTest, BadRowOrMissingAssetFiresTheFailureEvent) {
+  rig.WriteAsset("Assets/GameMain/DataTables/TestUnit.txt", "\t1\ta\tok\t1\n\tx\tb\tbad\t2\n");
+  auto* table = tables->CreateDataTable<DRTestUnit>();
+  auto* other = tables->CreateDataTable<DRTestUnit>("Other");
+  LogCapture log;
+  table->ReadData("Assets/GameMain/DataTables/TestUnit.txt", &requester);
+  other->ReadData("Assets/GameMain/DataTables/Nowhere.bytes", &requester);
+  rig.RunFrames(2);
+  ASSERT_EQ(events.seen.size(), 2u);
+  EXPECT_FALSE(events.seen[0].success);
+  EXPECT_NE(events.seen[0].errorMessage.find("'Corvel.DRTestUnit' row 2 (line 2)"), std::string::npos)
+      << events.seen[0].errorMessage;
+  EXPECT_TRUE(UserDataIs(events.seen[0].userData, &requester));
+  EXPECT_EQ(table->Count(), 0);
+  EXPECT_FALSE(events.seen[1].success);
+  EXPECT_EQ(events.seen[1].assetName, "Assets/GameMain/DataTables/Nowhere.bytes");
+}
+
+TEST_F(DataTableReadTest, TableDestroyedBeforeItsDataArrivesFailsSafely) {
+  rig.WriteAsset("Assets/GameMain/DataTables/TestUnit.txt", kUnitText);
+  auto* table = tables->CreateDataTable<DRTestUnit>();
+  table->ReadData("Assets/GameMain/DataTables/TestUnit.txt");
+  tables->DestroyDataTable(table);
+  LogCapture log;
+  rig.RunFrames(2);
+  ASSERT_EQ(events.seen.size(), 1u);
+  EXPECT_FALSE(events.seen[0].success);
+  EXPECT_NE(events.seen[0].errorMessage.find("destroyed"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Corvel::Platform::Framework
