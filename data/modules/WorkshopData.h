@@ -1,35 +1,41 @@
-// WorkshopData: the record of one workshop upgrade, read through its Workshop row.
+// WorkshopData: one workshop upgrade (a Workshop row; the id is an EnumWorkshop value): its
+// texts, display format and the inputs of the workshop effect and cost formulas. Title and
+// Description are localized on every read; EnglishTitle is the same key's English text.
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "data/modules/LocalizedText.h"
+#include "data/modules/RowRecord.h"
 #include "data/rows/DRWorkshop.h"
 
 namespace Corvel::Data {
 
-class WorkshopData {
+class WorkshopData : public RowRecord<DRWorkshop> {
  public:
-  explicit WorkshopData(std::shared_ptr<const DRWorkshop> row) : row_(std::move(row)) {}
+  using RowRecord::RowRecord;
 
-  int Id() const { return row_->Id(); }
-  int CalcuType() const { return row_->CalcuType(); }
-  int ValueFraction() const { return row_->ValueFraction(); }
-  int CostBase() const { return row_->CostBase(); }
-  float ValueBase() const { return row_->ValueBase(); }
-  float ValueGrowthRate() const { return row_->ValueGrowthRate(); }
-  int ValueIsInteger() const { return row_->ValueIsInteger(); }
-  int ValueMaxLevel() const { return row_->ValueMaxLevel(); }
-  float Lv0() const { return row_->Lv0(); }
-  float A1() const { return row_->A1(); }
-  float B1() const { return row_->B1(); }
-  float N1() const { return row_->N1(); }
-  float A2() const { return row_->A2(); }
-  float B2() const { return row_->B2(); }
-  float N2() const { return row_->N2(); }
-  const DRWorkshop& Row() const { return *row_; }
+  std::string Title() const { return LocalizedText::Get(row().Title()); }
+  std::string EnglishTitle() const { return LocalizedText::GetEnglish(row().Title()); }
+  std::string Description() const { return LocalizedText::Get(row().Description()); }
+  int CalcuType() const { return row().CalcuType(); }
+  int ValueFraction() const { return row().ValueFraction(); }
+  int CostBase() const { return row().CostBase(); }
+  float ValueBase() const { return row().ValueBase(); }
+  float ValueGrowthRate() const { return row().ValueGrowthRate(); }
+  int ValueIsInteger() const { return row().ValueIsInteger(); }
+  int ValueMaxLevel() const { return row().ValueMaxLevel(); }
+  float Lv0() const { return row().Lv0(); }
+  float A1() const { return row().A1(); }
+  float B1() const { return row().B1(); }
+  float N1() const { return row().N1(); }
+  float A2() const { return row().A2(); }
+  float B2() const { return row().B2(); }
+  float N2() const { return row().N2(); }
 
- private:
-  std::shared_ptr<const DRWorkshop> row_;
+  // The ValueFormat column with every "(v)" replaced by `value`.
+  std::string ValueFormat(std::string_view value) const;
 };
 
 }  // namespace Corvel::Data

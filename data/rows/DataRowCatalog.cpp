@@ -94,7 +94,11 @@ const DataRowCatalog::Entry* DataRowCatalog::Find(std::string_view tableName) {
 }
 
 void DataRowCatalog::RegisterAll() {
-  for (const auto& e : Entries()) e.registerRow();
+  static const bool registered = [] {
+    for (const auto& e : Entries()) e.registerRow();
+    return true;
+  }();
+  (void)registered;
 }
 
 }  // namespace Corvel

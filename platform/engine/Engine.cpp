@@ -56,6 +56,7 @@ Engine::Engine(const EngineOptions& options) : options_(options), impl_(std::mak
 
 Engine::~Engine() {
   if (impl_->playerPrefs.dirty()) impl_->playerPrefs.Save();
+  impl_->world->DestroyAll();
   impl_->world.reset();
   Impl::Previous& p = impl_->previous;
   // The fall-back services are the function statics behind Current(); restoring them is clearing.

@@ -77,15 +77,22 @@ World::World() : impl_(std::make_unique<Impl>()) {
 }
 
 World::~World() {
-  // Objects go first so their OnDisable / OnDestroy still see a whole world.
-  for (GameObject* root : std::vector<GameObject*>(impl_->roots))
-    if (IsAlive(root)) DestroyNow(root);
-  std::vector<Routine> left;
-  for (auto& [id, entry] : impl_->routines) left.push_back(std::move(entry.routine));
-  impl_->routines.clear();
-  left.clear();
+  DestroyAll();
   impl_->objects.clear();
   if (currentWorld == this) currentWorld = nullptr;
+}
+
+void World::DestroyAll() {
+  // Objects go first so their OnDisable / OnDestroy still see the routines and each other.
+  // Callbacks may make new roots; a few rounds catch those.
+  for (int round = 0; round < kMaxSweepRounds && !impl_->roots.empty(); ++round)
+    for (GameObject* root : std::vector<GameObject*>(impl_->roots))
+      if (IsAlive(root)) DestroyNow(root);
+  std::vector<Routine> left;
+  for (auto& [id, entry] : impl_->routines)
+    if (!entry.running) left.push_back(std::move(entry.routine));
+  std::erase_if(impl_->routines, [](auto& item) { return !item.second.running; });
+  left.clear();
 }
 
 World* World::Current() { return currentWorld; }

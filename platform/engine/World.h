@@ -18,13 +18,23 @@ class World {
 
   GameObject* CreateGameObject(std::string name, Transform* parent = nullptr, bool rect = false);
   // Destroys the object and its children at the end of the frame (OnDisable and OnDestroy run then).
+  // The subtree is marked at once (IsDestroyed, no more Update, hidden from Find) but stays in the
+  // hierarchy until the sweep. Order: OnDisable parent first over the subtree, then OnDestroy
+  // parent first; OnDestroy only for components that were awoken.
   void Destroy(GameObject* object);
   void DestroyImmediate(GameObject* object);
+  // False once the object is freed. Pointers are compared, so only ask about objects known to
+  // have existed.
   bool IsAlive(const GameObject* object) const;
+  // Destroys every object at once (OnDisable / OnDestroy run) and stops every routine; the
+  // engine calls it on shutdown while the world is still reachable.
+  void DestroyAll();
 
   std::vector<GameObject*> RootObjects() const;
   std::vector<GameObject*> RootObjects(int sceneHandle) const;
-  // Finds an active object by path from a root ("Canvas/Panel/Button"); a leading "/" is allowed.
+  // Finds an active object by path ("Canvas/Panel/Button"): from the roots first, then starting
+  // at any object; a leading "/" allows roots only; a bare name matches anywhere. Depth first in
+  // sibling order; objects waiting to be destroyed are skipped.
   GameObject* Find(std::string_view path) const;
   // Like Find but inactive objects count too.
   GameObject* FindIncludingInactive(std::string_view path) const;
@@ -42,13 +52,17 @@ class World {
   int activeSceneHandle() const { return activeScene_; }
   void SetActiveScene(int handle) { activeScene_ = handle; }
 
-  // One frame of component work: Start for new components, Update, routines, LateUpdate.
+  // One frame of component work: Start for the components that are new and enabled, then Update,
+  // then routines waiting for a frame, seconds or a condition. Components added meanwhile wait for
+  // the next frame. Routine frames are counted by Time::frameCount(), which the engine advances.
   void RunUpdate();
   void RunLateUpdate();
   // End-of-frame routines, then the destroy sweep.
   void RunEndOfFrame();
 
-  // Routine bookkeeping used by Component.
+  // Routine bookkeeping used by Component. The routine runs to its first wait at once. The handle
+  // is 0 when nothing was started (an empty routine, or an owner inactive or disabled: logged).
+  // A null owner gives a routine only StopRoutine ends. An exception ending a routine is logged and drops only that routine.
   RoutineHandle StartRoutine(Component* owner, Routine routine);
   void StopRoutine(RoutineHandle handle);
   void StopRoutinesOf(const Component* owner);

@@ -26,8 +26,13 @@ void EntityComponent::ShowEntity(int entityId, const std::string& entityLogicTyp
                                  UserData userData) {
   if (const LogicType* type = EntityLogicRegistry::Instance().Find(entityLogicTypeName))
     return ShowEntity(entityId, *type, entityAssetName, entityGroupName, priority, std::move(userData));
-  RejectShow(ShowRequest{entityId, 0, {}, entityAssetName, entityGroupName, priority, std::move(userData), 0},
-             fmt::format("Entity logic type '{}' is not registered.", entityLogicTypeName));
+  ShowRequest request;
+  request.serialId = entityId;
+  request.assetName = entityAssetName;
+  request.groupName = entityGroupName;
+  request.priority = priority;
+  request.userData = std::move(userData);
+  RejectShow(std::move(request), fmt::format("Entity logic type '{}' is not registered.", entityLogicTypeName));
 }
 
 void EntityComponent::ShowEntity(int entityId, std::type_index entityLogicType, const std::string& entityAssetName,

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 
 namespace Corvel::Platform::Framework {
@@ -26,6 +27,9 @@ FrameworkHost& FrameworkHost::Instance() {
 
 void FrameworkHost::Register(FrameworkComponent* component) {
   if (component == nullptr) return;
+  // The current engine ticks the host from its first framework component on; AddSystem
+  // ignores a system it already has, so asking again per component is harmless.
+  if (Engine* engine = Engine::Current()) engine->AddSystem(this);
   if (std::find(components_.begin(), components_.end(), component) != components_.end()) return;
   components_.push_back(component);
 }

@@ -1,5 +1,6 @@
 // FrameworkHost: finds framework components by type and ticks them each frame. It is the
-// engine system that stands for the framework's module manager.
+// engine system that stands for the framework's module manager; registering a component adds
+// the host to the current engine's systems.
 #pragma once
 #include <vector>
 

@@ -37,7 +37,8 @@ class FsmBase {
   void SetData(const std::string& name, T value) {
     data_[name] = std::move(value);
   }
-  template <typename T>
+  // int unless asked otherwise: GetData("NextSceneId").
+  template <typename T = int>
   T GetData(std::string_view name, T defaultValue = T{}) const {
     auto it = data_.find(name);
     if (it == data_.end()) {

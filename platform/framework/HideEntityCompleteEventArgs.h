@@ -18,8 +18,8 @@ class HideEntityCompleteEventArgs : public EventArgsBase<HideEntityCompleteEvent
   InstanceGroup* entityGroup = nullptr;
   UserData userData;
 
-  static HideEntityCompleteEventArgs* Create(int entityId, std::string entityAssetName,
-                                             InstanceGroup* entityGroup, UserData userData) {
+  static HideEntityCompleteEventArgs* Create(int entityId, std::string entityAssetName, InstanceGroup* entityGroup,
+                                             UserData userData) {
     auto* e = ReferencePool::Acquire<HideEntityCompleteEventArgs>();
     e->entityId = entityId;
     e->entityAssetName = std::move(entityAssetName);

@@ -67,8 +67,14 @@ void InstanceComponentBase::Show(int serialId, LogicType logic, const std::strin
     Log::Error("{0} id '{1}' is already shown or being shown; '{2}' is not shown.", kind_, serialId, assetName);
     return;
   }
-  ShowRequest request{serialId, ++nextTicket_, std::move(logic), assetName, groupName, priority,
-                      std::move(userData), Time::unscaledTime()};
+  ShowRequest request{.serialId = serialId,
+                      .ticket = ++nextTicket_,
+                      .logic = std::move(logic),
+                      .assetName = assetName,
+                      .groupName = groupName,
+                      .priority = priority,
+                      .userData = std::move(userData),
+                      .startTime = Time::unscaledTime()};
   if (assetName.empty()) return RejectShow(std::move(request), kind_ + " asset name is invalid.");
   if (!FindGroup(groupName))
     return RejectShow(std::move(request), fmt::format("{} group '{}' is not exist.", kind_, groupName));
@@ -136,8 +142,7 @@ void InstanceComponentBase::OnAssetLoaded(int serialId, int ticket, const AssetP
   } else {
     GameObject* instance = objectTemplate->Instantiate(gameObject().world(), &group->helperRoot_->transform());
     if (!instance)
-      return RejectShow(std::move(request),
-                        fmt::format("Template '{}' could not be instantiated.", request.assetName));
+      return RejectShow(std::move(request), fmt::format("Template '{}' could not be instantiated.", request.assetName));
     PooledInstance& record = AttachRecord(*instance);
     object = group->pool_->Register(std::make_unique<InstanceObject>(request.assetName, instance, &record), true);
   }
@@ -292,8 +297,10 @@ void InstanceComponentBase::FrameworkUpdate(float elapseSeconds, float realElaps
   bool anyDead = false;
   for (auto& group : groups_)
     for (InstanceObject* object : group->shown_) {
-      if (object->alive()) updateScratch_.push_back(object->record()->id_);
-      else anyDead = true;
+      if (object->alive())
+        updateScratch_.push_back(object->record()->id_);
+      else
+        anyDead = true;
     }
   if (anyDead) DropDestroyed();
   for (int serialId : updateScratch_) {

@@ -17,9 +17,8 @@ class LoadSceneDependencyAssetEventArgs : public EventArgsBase<LoadSceneDependen
   int totalCount = 0;
   UserData userData;
 
-  static LoadSceneDependencyAssetEventArgs* Create(std::string sceneAssetName,
-                                                   std::string dependencyAssetName, int loadedCount,
-                                                   int totalCount, UserData userData) {
+  static LoadSceneDependencyAssetEventArgs* Create(std::string sceneAssetName, std::string dependencyAssetName,
+                                                   int loadedCount, int totalCount, UserData userData) {
     auto* e = ReferencePool::Acquire<LoadSceneDependencyAssetEventArgs>();
     e->sceneAssetName = std::move(sceneAssetName);
     e->dependencyAssetName = std::move(dependencyAssetName);

@@ -45,10 +45,10 @@ class LogicRegistry {
 #define CORVEL_LOGIC_CONCAT_INNER(a, b) a##b
 #define CORVEL_LOGIC_CONCAT(a, b) CORVEL_LOGIC_CONCAT_INNER(a, b)
 // Registers Type (under its own name) in the registry of Base at static-initialisation time.
-#define CORVEL_REGISTER_LOGIC(Base, Type)                                                        \
-  namespace {                                                                                    \
-  const bool CORVEL_LOGIC_CONCAT(corvelLogicRegistered_, Type) = [] {                            \
+#define CORVEL_REGISTER_LOGIC(Base, Type)                                                 \
+  namespace {                                                                             \
+  const bool CORVEL_LOGIC_CONCAT(corvelLogicRegistered_, Type) = [] {                     \
     ::Corvel::Platform::Framework::LogicRegistry<Base>::Instance().Register<Type>(#Type); \
-    return true;                                                                                 \
-  }();                                                                                           \
+    return true;                                                                          \
+  }();                                                                                    \
   }

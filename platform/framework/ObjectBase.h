@@ -29,6 +29,7 @@ class ObjectBase {
 
  private:
   friend class ObjectPoolBase;
+  const void* pool_ = nullptr;  // the pool that holds it
   std::string name_;
   int priority_ = 0;
   bool spawned_ = false;

@@ -31,56 +31,61 @@ void ObjectPoolBase::SetExpireTime(float seconds) {
   Release();
 }
 
-int ObjectPoolBase::unusedCount() const {
-  return static_cast<int>(std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return !o->spawned_; }));
-}
-
 bool ObjectPoolBase::CanSpawn(const std::string& objectName) const {
-  return std::any_of(objects_.begin(), objects_.end(),
-                     [&](const auto& o) { return !o->spawned_ && o->name_ == objectName; });
+  auto it = unusedByName_.find(objectName);
+  return it != unusedByName_.end() && !it->second.empty();
 }
 
 ObjectBase* ObjectPoolBase::RegisterObject(std::unique_ptr<ObjectBase> object, bool spawned) {
-  if (!object) {
-    Log::Error("Object pool '{0}': can not register a null object.", name_);
+  if (!object || object->pool_) {
+    Log::Error("Object pool '{0}': can not register a null object or one another pool holds.", name_);
     return nullptr;
   }
   ObjectBase* raw = object.get();
+  raw->pool_ = this;
   raw->spawned_ = spawned;
   raw->lastUseTime_ = clock_;
   objects_.push_back(std::move(object));
-  if (spawned) raw->OnSpawn();
-  else Release();
+  if (spawned) {
+    raw->OnSpawn();
+  } else {
+    unusedByName_[raw->name_].push_back(raw);
+    ++unusedCount_;
+    if (unusedCount_ > params_.capacity) Release();
+  }
   return raw;
 }
 
 ObjectBase* ObjectPoolBase::SpawnObject(const std::string& objectName) {
-  for (auto& object : objects_) {
-    if (object->spawned_ || object->name_ != objectName) continue;
-    object->spawned_ = true;
-    object->lastUseTime_ = clock_;
-    object->OnSpawn();
-    return object.get();
-  }
-  return nullptr;
+  auto it = unusedByName_.find(objectName);
+  if (it == unusedByName_.end() || it->second.empty()) return nullptr;
+  ObjectBase* object = it->second.back();
+  it->second.pop_back();
+  --unusedCount_;
+  object->spawned_ = true;
+  object->lastUseTime_ = clock_;
+  object->OnSpawn();
+  return object;
 }
 
 bool ObjectPoolBase::UnspawnObject(ObjectBase* object) {
-  auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == object; });
-  if (it == objects_.end() || !object->spawned_) {
+  if (!object || object->pool_ != this || !object->spawned_) {
     Log::Error("Object pool '{0}': can not unspawn an object that is not in use here.", name_);
     return false;
   }
   object->spawned_ = false;
   object->lastUseTime_ = clock_;
   object->OnUnspawn();
-  Release();
+  unusedByName_[object->name_].push_back(object);
+  ++unusedCount_;
+  if (unusedCount_ > params_.capacity) Release();
   return true;
 }
 
 void ObjectPoolBase::Release() {
   // Unused objects, expired ones first, then lowest priority and least recently used.
   std::vector<ObjectBase*> candidates;
+  candidates.reserve(static_cast<std::size_t>(unusedCount_));
   for (auto& o : objects_)
     if (!o->spawned_) candidates.push_back(o.get());
   auto expired = [&](const ObjectBase* o) { return clock_ - o->lastUseTime_ > params_.expireTime; };
@@ -100,7 +105,7 @@ void ObjectPoolBase::Release() {
 
 void ObjectPoolBase::ReleaseAllUnused() {
   for (std::size_t i = objects_.size(); i-- > 0;)
-    if (!objects_[i]->spawned_) ReleaseAt(i, false);
+    if (i < objects_.size() && !objects_[i]->spawned_) ReleaseAt(i, false);
 }
 
 bool ObjectPoolBase::Discard(ObjectBase* object) {
@@ -126,11 +131,23 @@ void ObjectPoolBase::ReleaseAt(std::size_t index, bool isShutdown) {
   // Taken out first, so a Release that reaches back into the pool sees it gone.
   std::unique_ptr<ObjectBase> object = std::move(objects_[index]);
   objects_.erase(objects_.begin() + static_cast<std::ptrdiff_t>(index));
+  if (!object->spawned_) RemoveFromUnused(object.get());
+  object->pool_ = nullptr;
   try {
     object->Release(isShutdown);
   } catch (const std::exception& e) {
     Log::Error("Object pool '{0}': releasing '{1}' raised an exception: {2}", name_, object->name_, e.what());
   }
+}
+
+void ObjectPoolBase::RemoveFromUnused(ObjectBase* object) {
+  auto it = unusedByName_.find(object->name_);
+  if (it == unusedByName_.end()) return;
+  auto& list = it->second;
+  auto found = std::find(list.begin(), list.end(), object);
+  if (found == list.end()) return;
+  list.erase(found);
+  --unusedCount_;
 }
 
 }  // namespace Corvel::Platform::Framework

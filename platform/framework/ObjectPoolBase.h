@@ -1,11 +1,13 @@
 // ObjectPoolBase: the untyped core of an object pool; ObjectPool<T> is its typed face.
 // Objects are registered spawned (in use) or not, handed out again by name, and returned.
-// Unused objects wait in the pool. Trimming (Release) drops unused objects that have waited
-// longer than expireTime, then, while more than `capacity` unused objects remain, the lowest
-// priority and least recently used of them. It runs when an object is returned, when the limits
-// change, and every autoReleaseInterval seconds of unscaled time.
+// Unused objects wait in the pool; Spawn hands out the most recently returned one of that name.
+// Trimming (Release) drops unused objects that have waited longer than expireTime, then, while
+// more than `capacity` unused objects remain, the lowest priority and least recently used of
+// them. It runs every autoReleaseInterval seconds of unscaled time and when the limits change;
+// returning an object trims at once when more than `capacity` objects wait.
 #pragma once
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -42,7 +44,7 @@ class ObjectPoolBase {
   void SetPriority(int priority) { params_.priority = priority; }
 
   int count() const { return static_cast<int>(objects_.size()); }
-  int unusedCount() const;
+  int unusedCount() const { return unusedCount_; }
   bool CanSpawn(const std::string& objectName) const;
   // Seconds of unscaled time the pool has been updated for.
   float clock() const { return clock_; }
@@ -64,11 +66,15 @@ class ObjectPoolBase {
 
  private:
   void ReleaseAt(std::size_t index, bool isShutdown);
+  void RemoveFromUnused(ObjectBase* object);
 
   std::string name_;
   std::type_index objectType_;
   ObjectPoolParams params_;
   std::vector<std::unique_ptr<ObjectBase>> objects_;  // registration order
+  // Unused objects by name, most recently returned last (handed out first).
+  std::map<std::string, std::vector<ObjectBase*>> unusedByName_;
+  int unusedCount_ = 0;
   float clock_ = 0;
   float autoReleaseTimer_ = 0;
 };

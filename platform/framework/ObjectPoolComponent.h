@@ -26,8 +26,8 @@ class ObjectPoolComponent : public FrameworkComponent {
     return raw;
   }
   template <typename T>
-  ObjectPool<T>* CreateObjectPool(const std::string& name, float autoReleaseInterval, int capacity,
-                                  float expireTime, int priority) {
+  ObjectPool<T>* CreateObjectPool(const std::string& name, float autoReleaseInterval, int capacity, float expireTime,
+                                  int priority) {
     return CreateObjectPool<T>(name, ObjectPoolParams{autoReleaseInterval, capacity, expireTime, priority});
   }
   // Null when there is none, or it holds another type.

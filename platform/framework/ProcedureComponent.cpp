@@ -1,5 +1,7 @@
 #include "platform/framework/ProcedureComponent.h"
 
+#include <set>
+
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -43,7 +45,12 @@ bool ProcedureComponent::Initialize(const std::vector<std::string>& procedureNam
   std::vector<std::unique_ptr<ProcedureBase>> made;
   std::vector<FsmState<ProcedureComponent>*> states;
   std::optional<std::type_index> entranceType;
+  std::set<std::string> seen;
   for (const std::string& name : procedureNames) {
+    if (!seen.insert(name).second) {
+      Log::Warning("Procedure '{0}' is listed twice; the second entry is ignored.", name);
+      continue;
+    }
     std::unique_ptr<ProcedureBase> procedure = ProcedureRegistry::Create(name);
     if (!procedure) {
       Log::Error("Can not create procedure '{0}': no procedure is registered under that name.", name);

@@ -45,9 +45,22 @@ const char* ResourceComponent::StatusName(LoadResourceStatus status) {
 std::string ResourceComponent::ResolvePath(const std::string& assetName) const {
   if (!IsSafeAssetName(assetName)) return {};
   std::string relative = assetName.substr(kAssetPrefix.size());
-  if (packageRoot_.empty()) return relative;
-  if (packageRoot_.back() == '/') return packageRoot_ + relative;
-  return packageRoot_ + "/" + relative;
+  auto under = [&relative](const std::string& root) {
+    if (root.empty()) return relative;
+    if (root.back() == '/') return root + relative;
+    return root + "/" + relative;
+  };
+  std::error_code error;
+  for (const auto& root : packageRoots_) {
+    std::string path = under(root);
+    if (std::filesystem::is_regular_file(path, error)) return path;
+  }
+  // Not found anywhere: the first root's path, so errors name a sensible file.
+  return under(packageRoots_.empty() ? std::string() : packageRoots_.front());
+}
+
+void ResourceComponent::InitResources(std::function<void()> onComplete) {
+  initCallbacks_.emplace_back(Time::frameCount(), std::move(onComplete));
 }
 
 bool ResourceComponent::HasAsset(const std::string& assetName) const {
@@ -71,14 +84,13 @@ AssetPtr ResourceComponent::LoadAssetNow(const std::string& assetName) {
   return asset;
 }
 
-AssetPtr ResourceComponent::ReadAsset(const std::string& assetName, LoadResourceStatus& status,
-                                      std::string& message) {
+AssetPtr ResourceComponent::ReadAsset(const std::string& assetName, LoadResourceStatus& status, std::string& message) {
   if (auto cached = cache_.find(assetName); cached != cache_.end()) return cached->second;
   std::string path = ResolvePath(assetName);
   if (path.empty()) {
     status = LoadResourceStatus::NotExist;
-    message = fmt::format("Asset name '{}' is refused: it must start with 'Assets/' and stay inside the package.",
-                          assetName);
+    message =
+        fmt::format("Asset name '{}' is refused: it must start with 'Assets/' and stay inside the package.", assetName);
     return nullptr;
   }
   std::error_code error;
@@ -106,6 +118,24 @@ void ResourceComponent::FrameworkUpdate(float elapseSeconds, float realElapseSec
     Request request = std::move(queue_.front());
     queue_.pop_front();
     Complete(request);
+  }
+  if (!initCallbacks_.empty()) {
+    std::vector<std::function<void()>> ready;
+    for (auto it = initCallbacks_.begin(); it != initCallbacks_.end();) {
+      if (it->first < frame) {
+        ready.push_back(std::move(it->second));
+        it = initCallbacks_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (auto& callback : ready) {
+      try {
+        if (callback) callback();
+      } catch (const std::exception& e) {
+        Log::Error("Init resources callback threw: {0}", e.what());
+      }
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/core/UserData.h"
 #include "platform/framework/Asset.h"
@@ -25,8 +26,12 @@ enum class ResourceMode { Unspecified = 0, Package = 1, Updatable = 2, Updatable
 class ResourceComponent : public FrameworkComponent {
  public:
   // Folder that holds "GameMain/"; by default "<source>/assets" found at start-up by the app.
-  void SetPackageRoot(std::string root) { packageRoot_ = std::move(root); }
-  const std::string& packageRoot() const { return packageRoot_; }
+  void SetPackageRoot(std::string root) { packageRoots_ = {std::move(root)}; }
+  // Several roots are searched in order; the first that holds the file wins (the build's
+  // compiled tables sit in one root, the committed sources in the next).
+  void SetPackageRoots(std::vector<std::string> roots) { packageRoots_ = std::move(roots); }
+  const std::string& packageRoot() const { return packageRoots_.front(); }
+  const std::vector<std::string>& packageRoots() const { return packageRoots_; }
   // File path of an asset name; names outside "Assets/" or with ".." are refused (empty result).
   std::string ResolvePath(const std::string& assetName) const;
   bool HasAsset(const std::string& assetName) const;
@@ -35,6 +40,8 @@ class ResourceComponent : public FrameworkComponent {
   // Reads an asset at once (for built-in data and tools); null and logged on failure.
   AssetPtr LoadAssetNow(const std::string& assetName);
   void UnloadAsset(const AssetPtr& asset) {}
+  // Package mode: makes the package's resources usable; the callback runs on a later update.
+  void InitResources(std::function<void()> onComplete);
 
   ResourceMode resourceMode() const { return resourceMode_; }
   void SetResourceMode(ResourceMode mode) { resourceMode_ = mode; }
@@ -62,7 +69,8 @@ class ResourceComponent : public FrameworkComponent {
   // Reads the file behind a name (or the cache); on failure fills status and message.
   AssetPtr ReadAsset(const std::string& assetName, LoadResourceStatus& status, std::string& message);
   void Complete(Request& request);
-  std::string packageRoot_ = "assets";
+  std::vector<std::string> packageRoots_{"assets"};
+  std::vector<std::pair<int, std::function<void()>>> initCallbacks_;
   ResourceMode resourceMode_ = ResourceMode::Package;
   std::string currentVariant_;
   std::deque<Request> queue_;

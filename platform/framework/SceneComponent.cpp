@@ -99,8 +99,8 @@ int SceneComponent::Instantiate(const std::string& sceneAssetName, const std::st
 }
 
 void SceneComponent::UnloadScene(const std::string& sceneAssetName, UserData userData) {
-  auto it = std::find_if(loaded_.begin(), loaded_.end(),
-                         [&](const LoadedScene& s) { return s.assetName == sceneAssetName; });
+  auto it =
+      std::find_if(loaded_.begin(), loaded_.end(), [&](const LoadedScene& s) { return s.assetName == sceneAssetName; });
   if (it == loaded_.end()) {
     Log::Error("Unload scene '{0}' failure: {1}", sceneAssetName,
                SceneIsLoading(sceneAssetName) ? "it is being loaded." : "it is not loaded.");

@@ -20,9 +20,9 @@ class ShowEntityFailureEventArgs : public EventArgsBase<ShowEntityFailureEventAr
   std::string errorMessage;
   UserData userData;
 
-  static ShowEntityFailureEventArgs* Create(int entityId, std::string entityAssetName,
-                                            std::string entityGroupName, std::type_index entityLogicType,
-                                            std::string errorMessage, UserData userData) {
+  static ShowEntityFailureEventArgs* Create(int entityId, std::string entityAssetName, std::string entityGroupName,
+                                            std::type_index entityLogicType, std::string errorMessage,
+                                            UserData userData) {
     auto* e = ReferencePool::Acquire<ShowEntityFailureEventArgs>();
     e->entityId = entityId;
     e->entityAssetName = std::move(entityAssetName);

@@ -19,8 +19,8 @@ class ShowEntitySuccessEventArgs : public EventArgsBase<ShowEntitySuccessEventAr
   float duration = 0;
   UserData userData;
 
-  static ShowEntitySuccessEventArgs* Create(Framework::Entity* entity, std::type_index entityLogicType,
-                                            float duration, UserData userData) {
+  static ShowEntitySuccessEventArgs* Create(Framework::Entity* entity, std::type_index entityLogicType, float duration,
+                                            UserData userData) {
     auto* e = ReferencePool::Acquire<ShowEntitySuccessEventArgs>();
     e->entity = entity;
     e->entityLogicType = entityLogicType;

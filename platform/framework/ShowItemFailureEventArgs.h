@@ -21,8 +21,7 @@ class ShowItemFailureEventArgs : public EventArgsBase<ShowItemFailureEventArgs> 
   UserData userData;
 
   static ShowItemFailureEventArgs* Create(int itemId, std::string itemAssetName, std::string itemGroupName,
-                                          std::type_index itemLogicType, std::string errorMessage,
-                                          UserData userData) {
+                                          std::type_index itemLogicType, std::string errorMessage, UserData userData) {
     auto* e = ReferencePool::Acquire<ShowItemFailureEventArgs>();
     e->itemId = itemId;
     e->itemAssetName = std::move(itemAssetName);

@@ -19,8 +19,8 @@ class ShowItemSuccessEventArgs : public EventArgsBase<ShowItemSuccessEventArgs> 
   float duration = 0;
   UserData userData;
 
-  static ShowItemSuccessEventArgs* Create(Framework::Item* item, std::type_index itemLogicType,
-                                          float duration, UserData userData) {
+  static ShowItemSuccessEventArgs* Create(Framework::Item* item, std::type_index itemLogicType, float duration,
+                                          UserData userData) {
     auto* e = ReferencePool::Acquire<ShowItemSuccessEventArgs>();
     e->item = item;
     e->itemLogicType = itemLogicType;

@@ -20,15 +20,15 @@ void TextValue::ForEachLine(std::string_view text, const std::function<void(std:
 }
 
 std::vector<std::string_view> TextValue::Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
+  std::vector<std::string_view> parts;
   std::size_t start = 0;
   for (;;) {
     std::size_t end = text.find(separator, start);
     if (end == std::string_view::npos) {
-      pieces.push_back(text.substr(start));
-      return pieces;
+      parts.push_back(text.substr(start));
+      return parts;
     }
-    pieces.push_back(text.substr(start, end - start));
+    parts.push_back(text.substr(start, end - start));
     start = end + 1;
   }
 }

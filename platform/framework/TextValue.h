@@ -13,7 +13,7 @@ class TextValue {
  public:
   // Calls `line(text, lineNumber)` for every line, numbered from 1; empty lines included.
   static void ForEachLine(std::string_view text, const std::function<void(std::string_view, int)>& line);
-  // Empty pieces count: "a\t\tb" is three columns.
+  // Empty parts count: "a\t\tb" is three columns.
   static std::vector<std::string_view> Split(std::string_view text, char separator);
   static std::string_view Trim(std::string_view text);
   static bool IsBlank(std::string_view text) { return Trim(text).empty(); }

@@ -58,6 +58,11 @@ Vector2 CanvasSpace::ScreenToCanvas(Vector2 screen) const {
           local_.y + (world.y - world_.y) * SafeRatio(local_.height, world_.height)};
 }
 
+Vector2 CanvasSpace::CanvasToScreen(Vector2 canvas) const {
+  return WorldToScreen(Vector2{world_.x + (canvas.x - local_.x) * SafeRatio(world_.width, local_.width),
+                               world_.y + (canvas.y - local_.y) * SafeRatio(world_.height, local_.height)});
+}
+
 Rect CanvasSpace::ScreenToRenderer(const Rect& screen, float rendererWidth, float rendererHeight) const {
   const float sx = SafeRatio(rendererWidth, screenSize_.x);
   const float sy = SafeRatio(rendererHeight, screenSize_.y);

@@ -24,6 +24,7 @@ class CanvasSpace {
   Rect WorldToScreen(const Rect& world) const;
   // Point in the root canvas's own space (canvas units, origin at its pivot).
   Vector2 ScreenToCanvas(Vector2 screen) const;
+  Vector2 CanvasToScreen(Vector2 canvas) const;
   // Screen pixels (y up) to a renderer of the given size (y down).
   Rect ScreenToRenderer(const Rect& screen, float rendererWidth, float rendererHeight) const;
   Vector2 ScreenToRenderer(Vector2 screen, float rendererWidth, float rendererHeight) const;

@@ -14,11 +14,7 @@ Vector2 CanvasUtility::ScreenToCanvasPoint(const Canvas& canvas, Vector2 screenP
 }
 
 Vector2 CanvasUtility::CanvasToScreenPoint(const Canvas& canvas, Vector2 canvasPoint) {
-  const CanvasSpace space = CanvasSpace::Of(canvas.gameObject());
-  // The canvas space is linear in the screen, so two sample points give the inverse.
-  const Vector2 origin = space.ScreenToCanvas({0, 0});
-  const Vector2 unit = space.ScreenToCanvas({1, 1}) - origin;
-  return {unit.x != 0 ? (canvasPoint.x - origin.x) / unit.x : 0, unit.y != 0 ? (canvasPoint.y - origin.y) / unit.y : 0};
+  return CanvasSpace::Of(canvas.gameObject()).CanvasToScreen(canvasPoint);
 }
 
 Vector2 CanvasUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint) {

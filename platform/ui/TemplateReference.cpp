@@ -15,6 +15,13 @@ GameObject* TemplateReference::FindObject(const Component& from, const std::stri
   if (path == ".") return &from.gameObject();
   for (const Transform* t = &from.transform(); t; t = t->parent())
     if (Transform* found = t->Find(path)) return &found->gameObject();
+  // A path may also start with the name of the object itself or of an ancestor ("Form/Panel").
+  for (const Transform* t = &from.transform(); t; t = t->parent()) {
+    const std::string& name = t->gameObject().name();
+    if (path == name) return &t->gameObject();
+    if (path.size() > name.size() && path.compare(0, name.size(), name) == 0 && path[name.size()] == '/')
+      if (Transform* found = t->Find(std::string_view(path).substr(name.size() + 1))) return &found->gameObject();
+  }
   return nullptr;
 }
 

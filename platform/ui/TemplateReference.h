@@ -4,8 +4,9 @@
 // Object paths ("Fill Area/Fill") are looked up from the component's own object first, then
 // from each ancestor outwards; the first object where the whole path resolves wins. So a path
 // written relative to the template root resolves from anywhere inside the template, and so
-// does one relative to the component's object. "" or a missing key is no object; "." is the
-// component's own object.
+// does one relative to the component's object. Failing that, a path may start with the name of
+// the object or of an ancestor ("Form", "Form/Panel/Ok"), which is how the template root itself
+// is named. "" or a missing key is no object; "." is the component's own object.
 //
 // Persistent calls ("onClick": [{"target": "path", "method": "Type.Method"}], or just
 // "Type.Method" as a string) name a method registered with ComponentRegistry::RegisterMethod.

@@ -111,8 +111,9 @@ std::string Text::FindLinkAtScreenPoint(Vector2 screenPoint) const {
 void Text::Draw(const UIDrawContext& context) const {
   const Color drawn = DrawColor(context);
   if (drawn.a <= 0 || text_.empty()) return;
-  const Vector2 scale = context.rendererScale();
-  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(EffectiveFontSize()) * scale.y));
+  // Font sizes are in the text's own units: its canvas scale, then the renderer's.
+  const float scale = context.rendererScale().y * std::fabs(transform().lossyScale().y);
+  const int pixelSize = static_cast<int>(std::lround(static_cast<float>(EffectiveFontSize()) * scale));
   if (pixelSize <= 0) return;
   TextOptions options;
   options.wrap = wraps();
@@ -123,7 +124,7 @@ void Text::Draw(const UIDrawContext& context) const {
     outlineColor = effect->effectColor();
   }
   if (outline > 0) {
-    options.outlineWidth = std::max(1, static_cast<int>(std::lround(outline * scale.y)));
+    options.outlineWidth = std::max(1, static_cast<int>(std::lround(outline * scale)));
     options.outlineColor = Color(outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * context.groupAlpha());
   }
   context.renderer().DrawText(displayedText(), font_, pixelSize, context.ToRenderer(WorldRect()), drawn, alignment_,

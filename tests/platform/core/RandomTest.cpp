@@ -59,7 +59,7 @@ TEST(RandomTest, SequenceIsPinnedForASeed) {
 
 struct IntRangeCase {
   int min, max;
-  friend void PrintTo(const IntRangeCase& c, std::ostream* out) { *out << '[' << c.min << ', ' << c.max << ')'; }
+  friend void PrintTo(const IntRangeCase& c, std::ostream* out) { *out << '[' << c.min << ", " << c.max << ')'; }
 };
 
 class RandomIntRangeTest : public testing::TestWithParam<IntRangeCase> {};

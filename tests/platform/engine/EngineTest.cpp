@@ -78,7 +78,9 @@ TEST_F(EngineTest, RenderRunsOnlyWhenAsked) {
 }
 
 TEST_F(EngineTest, TimeAdvancesByTheStepAndScale) {
-  Engine engine(EngineOptions{.fixedFrameStep = 0.05f});
+  EngineOptions options;
+  options.fixedFrameStep = 0.05f;
+  Engine engine(options);
   EXPECT_EQ(Time::frameCount(), 0);
   engine.RunFrames(4);
   EXPECT_EQ(Time::frameCount(), 4);
@@ -169,6 +171,20 @@ TEST_F(EngineTest, DestroyingTheEngineRestoresThePreviousOne) {
   EXPECT_EQ(Engine::Current(), &outer);
   EXPECT_EQ(World::Current(), &outer.world());
   EXPECT_EQ(&Screen::Current(), &outer.screen());
+}
+
+TEST_F(EngineTest, ShutdownRunsOnDestroyWhileTheWorldIsReachable) {
+  struct Watcher : Component {
+    bool* sawWorld;
+    void OnDestroy() override { *sawWorld = Engine::Current() && Engine::Current()->world().Find("Other") != nullptr; }
+  };
+  bool sawWorld = false;
+  {
+    Engine engine;
+    engine.world().CreateGameObject("Watcher")->AddComponent<Watcher>()->sawWorld = &sawWorld;
+    engine.world().CreateGameObject("Other");
+  }
+  EXPECT_TRUE(sawWorld);
 }
 
 TEST_F(EngineTest, QuitRequestIsVisibleToTheLoop) {

@@ -1,5 +1,3 @@
-#include "platform/framework/EntityComponent.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +7,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/framework/EntityComponent.h"
 #include "platform/framework/HideEntityCompleteEventArgs.h"
 #include "platform/framework/ObjectPoolComponent.h"
 #include "platform/framework/ShowEntityFailureEventArgs.h"
@@ -76,7 +75,8 @@ class EntityComponentTest : public ::testing::Test {
     g_journal.clear();
     rig.Add<ObjectPoolComponent>();
     entities = rig.Add<EntityComponent>();
-    rig.WriteAsset(kUnit, R"({"name": "Unit", "children": [{"name": "Muzzle", "transform": {"position": [0, 2, 0]}}]})");
+    rig.WriteAsset(kUnit,
+                   R"({"name": "Unit", "children": [{"name": "Muzzle", "transform": {"position": [0, 2, 0]}}]})");
     rig.WriteAsset(kShot, R"({"name": "Shot"})");
     rig.events->Subscribe(ShowEntitySuccessEventArgs::EventId(), EventHandler(this, &EntityComponentTest::OnSuccess));
     rig.events->Subscribe(ShowEntityFailureEventArgs::EventId(), EventHandler(this, &EntityComponentTest::OnFailure));
@@ -246,8 +246,10 @@ TEST_F(EntityComponentTest, FailuresReportSerialAssetGroupAndUserData) {
     failures.clear();
     ++serial;
     LogCapture log;
-    if (c.logicName) entities->ShowEntity(serial, c.logicName, c.asset, c.group, 0, serial * 10);
-    else entities->ShowEntity<EntityTestLogic>(serial, c.asset, c.group, 0, serial * 10);
+    if (c.logicName)
+      entities->ShowEntity(serial, c.logicName, c.asset, c.group, 0, serial * 10);
+    else
+      entities->ShowEntity<EntityTestLogic>(serial, c.asset, c.group, 0, serial * 10);
     rig.RunFrames(2);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].entityId, serial);
@@ -386,6 +388,25 @@ TEST_F(EntityComponentTest, LogicComesByRegisteredNameOrTypeAndIsReplacedForAnot
   EXPECT_EQ(typeid(*entity->Logic()), typeid(OtherEntityTestLogic));
   EXPECT_EQ(JournalOf("Init"), (std::vector<std::string>{"1.Init", "2.Init"}));
   EXPECT_EQ(object->GetComponentsInChildren<EntityLogic>(true).size(), 1u);
+}
+
+TEST_F(EntityComponentTest, AnInstanceDestroyedBehindTheComponentsBackIsDropped) {
+  EntityGroup* group = AddGroup();
+  Entity* shown = ShowNow(1);
+  Entity* pooled = ShowNow(2);
+  ASSERT_TRUE(shown && pooled);
+  GameObject* pooledObject = &pooled->gameObject();
+  entities->HideEntity(2);
+  LogCapture log;
+  world().DestroyImmediate(&shown->gameObject());
+  world().DestroyImmediate(pooledObject);
+  rig.RunFrames(1);
+  EXPECT_FALSE(entities->HasEntity(1));
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "'1'"));
+  Entity* fresh = ShowNow(3);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(group->instanceCount(), 1);
+  EXPECT_EQ(JournalOf("Init"), (std::vector<std::string>{"1.Init", "2.Init", "3.Init"}));
 }
 
 TEST_F(EntityComponentTest, ShutdownHidesEverythingWithoutEvents) {

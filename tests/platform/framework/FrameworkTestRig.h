@@ -1,4 +1,4 @@
-// FrameworkTestRig: a headless engine ticking the framework host, a temporary package folder,
+// FrameworkTestRig: a headless engine (which ticks the framework host), a temporary package folder,
 // and one "Framework" object holding the resource and event components; tests add the
 // component under test to it and drive frames.
 #pragma once
@@ -48,14 +48,13 @@ class TempDir {
 
 class FrameworkTestRig {
  public:
+  // The host joins the engine's systems when the first component registers.
   FrameworkTestRig() : engine_(Options(dir_)) {
-    engine_.AddSystem(&FrameworkHost::Instance());
     root_ = engine_.world().CreateGameObject("Framework");
     resource = root_->AddComponent<ResourceComponent>();
     resource->SetPackageRoot(dir_.path().string());
     events = root_->AddComponent<EventComponent>();
   }
-  ~FrameworkTestRig() { engine_.RemoveSystem(&FrameworkHost::Instance()); }
 
   template <typename T>
   T* Add() {

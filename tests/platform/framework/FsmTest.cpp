@@ -76,7 +76,7 @@ TEST_F(FsmTest, NamedDataIsTypedAndMissingOrMistypedGivesTheDefault) {
   EXPECT_TRUE(fsm->HasData("NextSceneId"));
   EXPECT_EQ(fsm->GetData<int>("NextSceneId"), 2);
   fsm->SetData<int>("NextSceneId", 3);
-  EXPECT_EQ(fsm->GetData<int>("NextSceneId"), 3);
+  EXPECT_EQ(fsm->GetData("NextSceneId"), 3);
 
   LogCapture log;
   EXPECT_EQ(fsm->GetData<float>("NextSceneId", -1.0f), -1.0f);

@@ -1,5 +1,3 @@
-#include "platform/framework/ItemComponent.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/framework/ItemComponent.h"
 #include "platform/framework/ObjectPoolComponent.h"
 #include "platform/framework/ShowItemFailureEventArgs.h"
 #include "platform/framework/ShowItemSuccessEventArgs.h"
@@ -75,8 +74,9 @@ TEST_F(ItemComponentTest, ItemsAreShownLaterAndReusedFromTheirPool) {
   auto* logic = dynamic_cast<ItemTestLogic*>(item->Logic());
   ASSERT_NE(logic, nullptr);
   EXPECT_EQ(logic->Item(), item);
+  const int updatesBefore = logic->updates;
   rig.RunFrames(2);
-  EXPECT_EQ(logic->updates, 2);
+  EXPECT_EQ(logic->updates, updatesBefore + 2);
 
   GameObject* object = &item->gameObject();
   items->HideItem(item);

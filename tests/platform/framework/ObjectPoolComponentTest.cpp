@@ -1,5 +1,3 @@
-#include "platform/framework/ObjectPoolComponent.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/Time.h"
+#include "platform/framework/ObjectPoolComponent.h"
 #include "tests/platform/framework/FrameworkTestRig.h"
 
 namespace Corvel::Platform::Framework {

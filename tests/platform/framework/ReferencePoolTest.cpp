@@ -11,7 +11,8 @@
 namespace Corvel::Platform::Framework {
 namespace {
 
-// Each test uses its own record type, so the global pool's counts start at zero.
+// Each test uses its own record type; counts are compared with those at the test's start, as
+// the pool is global and outlives a test.
 template <int N>
 class PooledRecord : public IReference {
  public:
@@ -25,22 +26,23 @@ class PooledRecord : public IReference {
 
 TEST(ReferencePoolTest, ReleasedRecordComesBackClearedAndIsReused) {
   using Record = PooledRecord<1>;
+  const auto before = ReferencePool::GetInfo<Record>();
   Record* first = ReferencePool::Acquire<Record>();
   first->payload = 42;
+  const int clears = first->clears;
   ReferencePool::Release(first);
   EXPECT_EQ(first->payload, 0);
-  EXPECT_EQ(first->clears, 1);
+  EXPECT_EQ(first->clears, clears + 1);
 
   Record* again = ReferencePool::Acquire<Record>();
   EXPECT_EQ(again, first);
   Record* other = ReferencePool::Acquire<Record>();
   EXPECT_NE(other, first);
 
-  auto info = ReferencePool::GetInfo<Record>();
-  EXPECT_EQ(info.usingCount, 2);
-  EXPECT_EQ(info.unusedCount, 0);
-  EXPECT_EQ(info.acquireCount, 3);
-  EXPECT_EQ(info.releaseCount, 1);
+  const auto info = ReferencePool::GetInfo<Record>();
+  EXPECT_EQ(info.usingCount, before.usingCount + 2);
+  EXPECT_EQ(info.acquireCount, before.acquireCount + 3);
+  EXPECT_EQ(info.releaseCount, before.releaseCount + 1);
   ReferencePool::Release(again);
   ReferencePool::Release(other);
 }
@@ -49,13 +51,15 @@ TEST(ReferencePoolTest, DoubleReleaseIsLoggedAndIgnored) {
   using Record = PooledRecord<2>;
   Record* r = ReferencePool::Acquire<Record>();
   ReferencePool::Release(r);
+  const auto released = ReferencePool::GetInfo<Record>();
+  const int clears = r->clears;
   LogCapture log;
   ReferencePool::Release(r);
   EXPECT_TRUE(log.Contains(LogLevel::Error, "released twice"));
-  EXPECT_EQ(r->clears, 1);
-  auto info = ReferencePool::GetInfo<Record>();
-  EXPECT_EQ(info.unusedCount, 1);
-  EXPECT_EQ(info.releaseCount, 1);
+  EXPECT_EQ(r->clears, clears);
+  const auto info = ReferencePool::GetInfo<Record>();
+  EXPECT_EQ(info.unusedCount, released.unusedCount);
+  EXPECT_EQ(info.releaseCount, released.releaseCount);
   // The record is in the pool once: two acquires give two different records.
   Record* a = ReferencePool::Acquire<Record>();
   Record* b = ReferencePool::Acquire<Record>();
@@ -82,6 +86,7 @@ TEST(ReferencePoolTest, ConcurrentAcquireAndReleaseKeepCountsConsistent) {
   using Record = PooledRecord<4>;
   constexpr int kThreads = 8;
   constexpr int kRounds = 2000;
+  const auto before = ReferencePool::GetInfo<Record>();
   std::vector<std::thread> threads;
   for (int t = 0; t < kThreads; ++t)
     threads.emplace_back([] {
@@ -96,8 +101,8 @@ TEST(ReferencePoolTest, ConcurrentAcquireAndReleaseKeepCountsConsistent) {
   for (auto& t : threads) t.join();
   auto info = ReferencePool::GetInfo<Record>();
   EXPECT_EQ(info.usingCount, 0);
-  EXPECT_EQ(info.acquireCount, kThreads * kRounds * 2);
-  EXPECT_EQ(info.releaseCount, kThreads * kRounds * 2);
+  EXPECT_EQ(info.acquireCount, before.acquireCount + kThreads * kRounds * 2);
+  EXPECT_EQ(info.releaseCount, before.releaseCount + kThreads * kRounds * 2);
   // Never more records than could be out at once.
   EXPECT_LE(info.unusedCount, kThreads * 2);
 }

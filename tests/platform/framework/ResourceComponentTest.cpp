@@ -1,5 +1,3 @@
-#include "platform/framework/ResourceComponent.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/framework/ResourceComponent.h"
 #include "tests/platform/framework/FrameworkTestRig.h"
 
 namespace Corvel::Platform::Framework {
@@ -42,7 +41,8 @@ struct LoadJournal {
 TEST(ResourceComponentTest, ResolvesPackageNamesAndRefusesEscapes) {
   ResourceComponent resource;
   resource.SetPackageRoot("/pkg");
-  EXPECT_EQ(resource.ResolvePath("Assets/GameMain/Configs/DefaultConfig.txt"), "/pkg/GameMain/Configs/DefaultConfig.txt");
+  EXPECT_EQ(resource.ResolvePath("Assets/GameMain/Configs/DefaultConfig.txt"),
+            "/pkg/GameMain/Configs/DefaultConfig.txt");
   EXPECT_EQ(resource.ResolvePath("Assets/GameMain/a..b.txt"), "/pkg/GameMain/a..b.txt");
   for (const char* refused : {"", "Assets/", "GameMain/Configs/DefaultConfig.txt", "/etc/passwd", "assets/GameMain/x",
                               "Assets/../secret.txt", "Assets/GameMain/../../secret.txt", "Assets/GameMain/..",

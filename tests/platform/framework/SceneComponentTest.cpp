@@ -1,5 +1,3 @@
-#include "platform/framework/SceneComponent.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +12,7 @@
 #include "platform/framework/LoadSceneFailureEventArgs.h"
 #include "platform/framework/LoadSceneSuccessEventArgs.h"
 #include "platform/framework/LoadSceneUpdateEventArgs.h"
+#include "platform/framework/SceneComponent.h"
 #include "platform/framework/UnloadSceneFailureEventArgs.h"
 #include "platform/framework/UnloadSceneSuccessEventArgs.h"
 #include "tests/platform/framework/FrameworkTestRig.h"
@@ -23,7 +22,9 @@ namespace Corvel::Platform::Framework::SceneTesting {
 // Notes the scene its object is in when it wakes and starts.
 class SceneProbe : public Component {
  public:
-  void Awake() override { Journal().push_back(gameObject().name() + ".Awake@" + std::to_string(gameObject().sceneHandle())); }
+  void Awake() override {
+    Journal().push_back(gameObject().name() + ".Awake@" + std::to_string(gameObject().sceneHandle()));
+  }
   void Start() override { Journal().push_back(gameObject().name() + ".Start"); }
   static std::vector<std::string>& Journal() {
     static std::vector<std::string> journal;
@@ -55,7 +56,9 @@ class SceneComponentTest : public ::testing::Test {
     rig.events->Unsubscribe(UnloadSceneSuccessEventArgs::EventId(), EventHandler(this, &SceneComponentTest::OnUnload));
     rig.events->Unsubscribe(UnloadSceneFailureEventArgs::EventId(), EventHandler(this, &SceneComponentTest::OnUnload));
   }
-  void OnUpdate(const void*, GameEventArgs& e) { progress.push_back(static_cast<LoadSceneUpdateEventArgs&>(e).progress); }
+  void OnUpdate(const void*, GameEventArgs& e) {
+    progress.push_back(static_cast<LoadSceneUpdateEventArgs&>(e).progress);
+  }
   void OnUnload(const void*, GameEventArgs& e) {
     unloads.push_back(e.Id() == UnloadSceneSuccessEventArgs::EventId() ? "success" : "failure");
   }
@@ -135,6 +138,7 @@ TEST_F(SceneComponentTest, BadScenesFailWithTheReason) {
 }
 
 TEST_F(SceneComponentTest, ASceneLoadedOrLoadingIsNotLoadedTwice) {
+  LogCapture log;
   scenes->LoadScene(kGame);
   scenes->LoadScene(kGame);
   rig.RunFrames(1);
@@ -143,6 +147,7 @@ TEST_F(SceneComponentTest, ASceneLoadedOrLoadingIsNotLoadedTwice) {
   ASSERT_EQ(recorder->seen.size(), 3u);
   EXPECT_EQ(std::count_if(recorder->seen.begin(), recorder->seen.end(), [](auto& s) { return s.success; }), 1);
   EXPECT_EQ(world().RootObjects(scenes->GetSceneHandle(kGame)).size(), 3u);
+  EXPECT_EQ(log.Count(LogLevel::Error), 2);
 }
 
 TEST_F(SceneComponentTest, UnloadingDestroysTheSceneRoots) {

@@ -119,7 +119,9 @@ TEST_F(SaveFileTest, FileIsSelfDescribing) {
   file.Set("userData", Progress{});
   file.Set("tags", std::vector<std::string>{"a"});
   ASSERT_TRUE(file.Save());
-  const Json document = Json::parse(ReadBytes(path_));
+  const std::string text = ReadBytes(path_);
+  const Json document = Json::parse(text);
+  EXPECT_EQ(text, document.dump(2));  // laid out for people: two-space indents, one member a line
   EXPECT_EQ(document["level"], Json::parse(R"({"__type": "int32", "value": 3})"));
   EXPECT_EQ(document["coins"], Json::parse(R"({"__type": "BigInteger", "value": "5"})"));
   EXPECT_EQ(document["userData"]["__type"], "Progress");

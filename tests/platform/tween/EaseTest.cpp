@@ -56,9 +56,10 @@ TEST(EaseTest, EveryCurveStartsAtZeroAndEndsAtOneExactly) {
 }
 
 TEST(EaseTest, InOutCurvesAreContinuousAtTheMiddle) {
+  // Close to the join, since in-out circ stands vertical there.
   for (Ease ease : kAllEases) {
-    const float before = EaseFunction(ease, 0.5f - 1e-4f);
-    const float after = EaseFunction(ease, 0.5f + 1e-4f);
+    const float before = EaseFunction(ease, 0.5f - 1e-6f);
+    const float after = EaseFunction(ease, 0.5f + 1e-6f);
     EXPECT_NEAR(before, after, 0.01f) << EaseName(ease);
   }
 }

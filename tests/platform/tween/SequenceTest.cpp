@@ -82,6 +82,7 @@ TEST_F(SequenceTest, RestartLoopsReplayChildrenAndCallbacks) {
 TEST_F(SequenceTest, YoyoLoopsPlayChildrenBackwards) {
   auto seq = Tweens::Sequence();
   seq->Append(Step(a, 4, 0.5f, "A")).AppendCallback(Record("middle")).Append(Step(b, 4, 0.5f, "B"));
+  seq->InsertCallback(0, Record("zero"));
   seq->SetLoops(2, LoopType::Yoyo).OnComplete(Record("sequence"));
   Frames(10);  // 0.25 s back from the end: B half way down, A still at its end
   EXPECT_FLOAT_EQ(b, 2.0f);
@@ -89,7 +90,7 @@ TEST_F(SequenceTest, YoyoLoopsPlayChildrenBackwards) {
   Frames(6);
   EXPECT_EQ(a, 0.0f);
   EXPECT_EQ(b, 0.0f);
-  EXPECT_THAT(events, ElementsAre("A@4", "middle@4", "B@8", "middle@12", "sequence@16"));
+  EXPECT_THAT(events, ElementsAre("zero@1", "A@4", "middle@4", "B@8", "middle@12", "zero@16", "sequence@16"));
 }
 
 TEST_F(SequenceTest, RefusesTweensItCannotOwnAndEditsAfterStart) {

@@ -1,0 +1,24 @@
+// SceneData: one scene: its asset and the procedure entered once it is loaded (Scene row, AssetsPath row).
+// Reads through the rows it was built from; the rows and linked records outlive it.
+#pragma once
+#include <string>
+
+#include "data/rows/DRAssetsPath.h"
+#include "data/rows/DRScene.h"
+
+namespace Corvel::Data {
+
+class SceneData {
+ public:
+  SceneData(const DRScene& row, const DRAssetsPath& assetsPath) : row_(&row), assetsPath_(&assetsPath) {}
+
+  int Id() const { return row_->Id(); }
+  const std::string& AssetPath() const { return assetsPath_->AssetPath(); }
+  const std::string& Procedure() const { return row_->Procedure(); }
+
+ private:
+  const DRScene* row_;
+  const DRAssetsPath* assetsPath_;
+};
+
+}  // namespace Corvel::Data

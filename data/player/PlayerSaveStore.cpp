@@ -1,0 +1,79 @@
+#include "data/player/PlayerSaveStore.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
+
+namespace Corvel::Data {
+
+using Platform::Log;
+
+PlayerSaveStore::PlayerSaveStore(std::string path) : file_(std::move(path)) {}
+
+std::string PlayerSaveStore::DefaultPath() {
+  const Platform::Engine* engine = Platform::Engine::Current();
+  if (engine == nullptr || engine->options().userDir.empty()) return {};
+  return (std::filesystem::path(engine->options().userDir) / FileName).string();
+}
+
+void PlayerSaveStore::EnsureRead() {
+  if (read_) return;
+  read_ = true;
+  lastBadFilePath_.clear();
+  if (!file_.Load()) lastBadFilePath_ = file_.LastBadFilePath();
+}
+
+std::optional<UserData> PlayerSaveStore::Load() {
+  read_ = false;
+  badFileInPlace_ = false;
+  EnsureRead();
+  if (!file_.HasKey(RecordKey)) return std::nullopt;
+  try {
+    UserData record;
+    from_json(file_.GetRaw(RecordKey), record);
+    return record;
+  } catch (const std::exception& error) {
+    // The record is dropped from the store too: the next save writes the new one in its place.
+    file_.DeleteKey(RecordKey);
+    badFileInPlace_ = !SetAsideBadFile(error.what());
+    return std::nullopt;
+  }
+}
+
+bool PlayerSaveStore::Save(const UserData& record) {
+  EnsureRead();
+  if (badFileInPlace_) {
+    std::error_code error;
+    if (std::filesystem::exists(Path(), error)) {
+      Log::Error("Save file '{0}' not written: the unreadable player record there could not be moved aside.", Path());
+      return false;
+    }
+    badFileInPlace_ = false;
+  }
+  file_.Set(RecordKey, record);
+  return file_.Save();
+}
+
+bool PlayerSaveStore::SetAsideBadFile(const std::string& reason) {
+  std::error_code error;
+  std::string target = Path() + ".bad";
+  for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(target, error)); ++n)
+    target = Path() + ".bad." + std::to_string(n);
+  if (std::rename(Path().c_str(), target.c_str()) != 0) {
+    Log::Error("Save file '{0}': the player record cannot be read ({1}) and the file could not be moved to '{2}': "
+               "{3}. Playing with a new player record; the file will not be overwritten.",
+               Path(), reason, target, std::strerror(errno));
+    return false;
+  }
+  lastBadFilePath_ = target;
+  Log::Error("Save file '{0}': the player record cannot be read ({1}); moved the file to '{2}' and playing with a new "
+             "player record.",
+             Path(), reason, target);
+  return true;
+}
+
+}  // namespace Corvel::Data

@@ -1,0 +1,37 @@
+#include "shell/assets/JsonLocallizationHelper.h"
+
+#include <exception>
+#include <string>
+
+#include "platform/core/Json.h"
+#include "platform/core/Log.h"
+#include "platform/framework/Language.h"
+#include "platform/framework/LocalizationComponent.h"
+#include "shell/assets/LocalizationSerializableObject.h"
+
+namespace Corvel {
+
+bool JsonLocallizationHelper::ParseData(Platform::Framework::LocalizationComponent& localizationManager,
+                                        std::string_view dictionaryString, const Platform::UserData& userData) {
+  try {
+    const std::string currentLanguage(Platform::Framework::LanguageName(localizationManager.language()));
+    Platform::Json root = Platform::Json::parse(dictionaryString);
+    if (!root.is_array()) throw std::runtime_error("the dictionary is not a JSON array");
+    for (const auto& element : root) {
+      auto record = LocalizationSerializableObject::FromJson(element);
+      if (record.language != currentLanguage) continue;
+      for (auto& [key, text] : record.dic) {
+        if (!localizationManager.AddRawString(key, text)) {
+          Platform::Log::Warning("Can not add raw string with key '{0}' which may be invalid or duplicate.", key);
+          return false;
+        }
+      }
+    }
+    return true;
+  } catch (const std::exception& e) {
+    Platform::Log::Warning("Can not parse dictionary data with exception '{0}'.", e.what());
+    return false;
+  }
+}
+
+}  // namespace Corvel

@@ -1,0 +1,30 @@
+#include "shell/entry/BuiltinDataComponent.h"
+
+#include "platform/core/Log.h"
+#include "platform/framework/LocalizationComponent.h"
+#include "shell/entry/GameEntry.h"
+
+namespace Corvel {
+
+using Platform::Log;
+
+void BuiltinDataComponent::InitBuildInfo() {
+  if (m_BuildInfoTextAsset.empty()) {
+    Log::Info("Build info can not be found or empty.");
+    return;
+  }
+  m_BuildInfo = BuildInfo::Parse(m_BuildInfoTextAsset);
+  if (!m_BuildInfo) Log::Warning("Parse build info failure.");
+}
+
+void BuiltinDataComponent::InitDefaultDictionary() {
+  if (m_DefaultDictionaryTextAsset.empty()) {
+    Log::Info("Default dictionary can not be found or empty.");
+    return;
+  }
+  if (GameEntry::Localization == nullptr || !GameEntry::Localization->ParseData(m_DefaultDictionaryTextAsset)) {
+    Log::Warning("Parse default dictionary failure.");
+  }
+}
+
+}  // namespace Corvel

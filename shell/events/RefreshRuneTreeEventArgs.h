@@ -1,0 +1,13 @@
+// RefreshRuneTreeEventArgs: redraw the rune tree. Declared for completeness: nothing fires or
+// hears it.
+#pragma once
+#include "shell/events/EventArgsDeclaration.h"
+
+namespace Corvel {
+
+CORVEL_EVENT_ARGS(RefreshRuneTreeEventArgs,
+                  (),
+                  (),
+                  ())
+
+}  // namespace Corvel
