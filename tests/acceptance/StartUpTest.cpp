@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "data/rows/DataTableFile.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -134,6 +135,27 @@ TEST(StartUp, MissingDefaultConfigLogsAndTheReloadWaits) {
                                                     "'Assets/GameMain/Configs/DefaultConfig.txt' with error message"));
   EXPECT_FALSE(ConsentShown());
   std::filesystem::remove_all(package);
+}
+
+TEST(StartUp, UnknownSceneIdLogsAndTheLoadingProcedureStays) {
+  // A package whose scene table lacks row 2, the scene the preload always asks for.
+  std::string package = GameHarness::CopyPackage("no-scene-2");
+  auto rows = DataTableFile::ParseText("Scene", "\t1\tlauncher\tLauncher\t1\tProcedureMenu\n");
+  DataTableFile::WriteBytesFile(rows, std::filesystem::path(package) / "GameMain/DataTables/Scene.bytes");
+  std::string userDir = GameHarness::MakeTempDir("no-scene-2-user");
+  {
+    Platform::Framework::SettingComponent settings;
+    settings.SetFilePath(userDir);
+    settings.SetBool("Agreement", true);
+    settings.Save();
+  }
+  GameHarness game({{package}, userDir});
+  ASSERT_TRUE(game.RunUntil([] { return CurrentProcedure() == "Corvel.ProcedureLoadingScene"; }, 800));
+  game.RunFrames(20);
+  EXPECT_EQ(CurrentProcedure(), "Corvel.ProcedureLoadingScene");
+  EXPECT_TRUE(game.log().Contains(LogLevel::Warning, "Can not can scene data id :'2'."));
+  std::filesystem::remove_all(package);
+  std::filesystem::remove_all(userDir);
 }
 
 }  // namespace Corvel
