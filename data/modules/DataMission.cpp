@@ -1,5 +1,6 @@
 #include "data/modules/DataMission.h"
 
+#include "platform/core/Log.h"
 #include "shell/entry/DataModuleRegistry.h"
 
 namespace Corvel::Data {
@@ -22,6 +23,23 @@ Platform::OrderedMap<int, int> DataMission::GetMissionWeightDic() const {
   Platform::OrderedMap<int, int> weights;
   for (const auto& [id, mission] : dicMissionData) weights.emplace(id, mission.Weight());
   return weights;
+}
+
+std::vector<DailyTask> DataMission::GetDailyTasks() const {
+  std::vector<DailyTask> tasks;
+  tasks.reserve(dicMissionData.size());
+  for (const auto& [id, mission] : dicMissionData) tasks.emplace_back(id, mission.Weight(), mission.Value());
+  return tasks;
+}
+
+std::vector<PassMission> DataMission::GetPassMissions() const {
+  std::vector<PassMission> missions;
+  missions.reserve(dicPassMissionData.size());
+  for (const auto& [id, passMissionData] : dicPassMissionData) {
+    Platform::Log::Info("passMissionData.Id: {0}", id);
+    missions.emplace_back(id, passMissionData.Value(), passMissionData.Desc());
+  }
+  return missions;
 }
 
 }  // namespace Corvel::Data

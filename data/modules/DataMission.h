@@ -9,13 +9,11 @@
 #include "data/modules/PassData.h"
 #include "data/modules/PassMissionData.h"
 #include "data/modules/RowRecordMap.h"
-#include "platform/core/Log.h"
+#include "data/player/DailyTask.h"
+#include "data/player/PassMission.h"
 #include "platform/core/OrderedMap.h"
 
 namespace Corvel::Data {
-
-class DailyTask;
-class PassMission;
 
 class DataMission : public DataBase {
  public:
@@ -30,28 +28,12 @@ class DataMission : public DataBase {
   // A new map task id -> Weight, in row order.
   Platform::OrderedMap<int, int> GetMissionWeightDic() const;
 
-  // A new list of fresh daily tasks, one Task(id, Weight, Value) per daily-task row, in row
-  // order (progress 0, not finished). Task is the player record's DailyTask.
-  template <typename Task = DailyTask>
-  std::vector<Task> GetDailyTasks() const {
-    std::vector<Task> tasks;
-    tasks.reserve(dicMissionData.size());
-    for (const auto& [id, mission] : dicMissionData) tasks.emplace_back(id, mission.Weight(), mission.Value());
-    return tasks;
-  }
-  // A new list of fresh pass missions, one Mission(id, Value, Desc) per pass-mission row, in
-  // row order; logs "passMissionData.Id: <id>" for each. Mission is the player record's
-  // PassMission.
-  template <typename Mission = PassMission>
-  std::vector<Mission> GetPassMissions() const {
-    std::vector<Mission> missions;
-    missions.reserve(dicPassMissionData.size());
-    for (const auto& [id, passMissionData] : dicPassMissionData) {
-      Platform::Log::Info("passMissionData.Id: {0}", id);
-      missions.emplace_back(id, passMissionData.Value(), passMissionData.Desc());
-    }
-    return missions;
-  }
+  // A new list of fresh daily tasks, one DailyTask(id, Weight, Value) per daily-task row, in
+  // row order (progress 0, not finished).
+  std::vector<DailyTask> GetDailyTasks() const;
+  // A new list of fresh pass missions, one PassMission(id, Value, Desc) per pass-mission row,
+  // in row order; logs "passMissionData.Id: <id>" for each.
+  std::vector<PassMission> GetPassMissions() const;
 
   // All pass levels by id, in row order.
   const RowRecordMap<PassData>& dicPassData() const { return m_PassData; }

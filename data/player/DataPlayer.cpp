@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "data/player/PlayerSaveStore.h"
 #include "platform/core/Log.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/ReferencePool.h"
@@ -44,6 +45,8 @@ FlowType FlowOf(int change) { return change > 0 ? FlowType::Source : FlowType::S
 }  // namespace
 
 DataPlayer::DataPlayer() = default;
+
+DataPlayer::~DataPlayer() = default;
 
 void DataPlayer::OnInit() {
   userData = UserData(1);
@@ -176,22 +179,7 @@ void DataPlayer::BuyPacks(EnumShop enumShop) {
   }
 }
 
-void DataPlayer::UpdateUserActualVisitTimeStamp() {
-  userData.UserActualVisitTimeStamp.push_back(TimeUtility::GetCurrentTimeStamp());
-  const Platform::DateTime now = TimeUtility::GetNetNow();
-  if (now.Day() != userData.Date.Day()) {
-    ++userData.loginDays;
-    userData.Date = now;
-  }
-}
-
-// Fills the workshop maps from the workshop tables; built with the workshop progress.
-void DataPlayer::InitWorkshop() {}
-
-// Adds every research upgrade to the research map; built with the research progress.
-void DataPlayer::InitUnitUpgrade() {}
-
-// Adds the card table's new cards to the collection; built with the card collection.
-void DataPlayer::CheckIsHaveNewCardSkill() {}
+// UpdateUserActualVisitTimeStamp and CheckIsHaveNewCardSkill: DataPlayerLogin.cpp and
+// DataPlayerCards.cpp; InitWorkshop and InitUnitUpgrade: DataPlayerProgress.cpp.
 
 }  // namespace Corvel::Data

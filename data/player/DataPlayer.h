@@ -11,10 +11,21 @@
 
 #include "data/modules/DataBase.h"
 #include "data/modules/EnumBlessType.h"
+// -- progress operations (effect layers, cards, login, red points) --
+#include "data/modules/CardData.h"
+#include "data/modules/EffectEntry.h"
+#include "data/modules/EffectLayer.h"
+#include "data/modules/EnumCard.h"
+#include "data/modules/EnumFunction.h"
+#include "data/modules/EnumResearch.h"
+#include "data/modules/EnumWorkshop.h"
+#include "data/player/GuideStep.h"
+#include "data/player/SevenDayRewardType.h"
+#include "shell/events/RedPointTypeEnum.h"
+// -- end of progress operations --
 #include "data/modules/EnumShop.h"
 #include "data/modules/LevelType.h"
 #include "data/modules/WorkshopCategory.h"
-#include "data/player/PlayerSaveStore.h"
 #include "data/player/UserData.h"
 #include "platform/core/OrderedMap.h"
 #include "shell/util/BIorF.h"
@@ -24,6 +35,9 @@ class GameAnalyticsManager;
 }
 
 namespace Corvel::Data {
+
+class PlayerSaveStore;
+class DataLevel;  // progress operations
 
 class DataPlayer : public DataBase {
  public:
@@ -56,6 +70,7 @@ class DataPlayer : public DataBase {
   WorkshopCategory lastSelectedCategory = WorkshopCategory::Attack;
 
   DataPlayer();
+  ~DataPlayer() override;
 
   // Replaces the record with the stored one, if there is a readable one, and tops it up with any
   // map entry it lacks (UserData::AddMissingEntries).
@@ -95,12 +110,82 @@ class DataPlayer : public DataBase {
   void BuyPacks(EnumShop enumShop);
 
   // Start-up calls after every module has loaded, in this order.
-  // Appends this start-up's Unix time and counts a login day when the day of the month changed.
+  // Appends this start-up's Unix time and counts a login day when the calendar date changed.
   void UpdateUserActualVisitTimeStamp();
   void InitWorkshop();
   void InitUnitUpgrade();
   // Adds the cards of the card table that the record does not know yet (run at load).
   void CheckIsHaveNewCardSkill();
+
+  // ==== Progress operations (DataPlayerProgress.cpp, DataPlayerCards.cpp, DataPlayerLogin.cpp) ====
+  // They read and change the record only: none saves, none fires an event. A key the record or
+  // the content tables lack is logged and skipped (or gives null); nothing is inserted for it.
+
+  // Effect layers for battle, rebuilt on every call.
+  using WorkshopEffects = Platform::OrderedMap<EnumWorkshop, EffectEntry>;
+  using CardSkillEffects = Platform::OrderedMap<EnumCard, EffectEntry>;
+  using ResearchEffects = Platform::OrderedMap<EnumResearch, EffectEntry>;
+  // Every workshop upgrade of the record at its level, in record order.
+  WorkshopEffects GetAllWorkshopEffect() const;
+  // An entry for each effect type a workshop upgrade carries; (0, Add) when the record lacks it.
+  EffectLayer GetEffectsFromWorkshop() const;
+  // Every equipped card at its level, in slot order.
+  CardSkillEffects GetAllCardSkillEffect() const;
+  // An entry for each effect type a card carries; (0, Add) when that card is not equipped.
+  EffectLayer GetEffectsFromCard() const;
+  // Base + GrowthRate x (level - 1) of the Research row; 0 at level 0. MaxLevel is not checked.
+  float GetUnitAttrBounds(int researchId, int level, const DataLevel* dataLevel) const;
+  // Unit id -> its unlocked research upgrades with their values; units without one are absent.
+  Platform::OrderedMap<int, ResearchEffects> GetUnitUpgradeAttrBounds() const;
+  // Unit id -> research layer, for the units with an unlocked research upgrade.
+  Platform::OrderedMap<int, EffectLayer> GetEffectsFromResearch() const;
+  // (1 + the level's multiple, Multi) for each running bless.
+  EffectLayer GetEffectsFromBless() const;
+
+  // Workshop and research progress (InitWorkshop and InitUnitUpgrade are the start-up calls above).
+  void UpgradeWorkshop(int workshopId);
+  void UnlockWorkshopGroup(int workshopGroupId);
+
+  // Card collection. UnlockCardSkill gives one copy and tells whether it was the first.
+  bool UnlockCardSkill(int cardSkillId);
+  int UnlockCardSkillNum() const;
+  bool IsHaveCanUpgradeCardSkill() const;
+
+  // Equip slots.
+  void EquipCardSkill(EnumCard cardSkill);
+  void RemoveCardSkill(EnumCard cardSkill);
+  bool CheckCardSkillEquipped(EnumCard cardSkill) const;
+  void UnlockSkillSlot(int slotIdx);
+  // The card in an equipped slot, else null.
+  const CardData* GetSkillDataInSlot(int slotIdx) const;
+  int EquippedCardSkillNum() const;
+
+  // Feature unlocks and the tutorial.
+  bool CheckFunctionUnlocked(EnumFunction f) const;
+  bool CheckGuideShouldBeShow(GuideStep guideStep) const;
+  void AddGuideGroupFinish(int groupId);
+  bool GuideGroupIsFinish(int groupId) const;
+  // Keeps the highest step reached per unfinished group.
+  void GuideLog(int groupId, int guideId);
+  int GetGuideLogId(int groupId) const;
+
+  // Seven-day login.
+  void InitSevenDaysLogin();
+  void UnlockNextSevenDaysLoginReward();
+  bool CheckAllLoginRewardClaimed() const;
+  bool IsCanClaimedLoginReward(SevenDayRewardType rewardTye) const;
+
+  // Blesses.
+  PlayerBlessData* GetPlayerBlessData(EnumBlessType blessType);
+  bool CanGetBless() const;
+
+  // Red points. CanClaimPassReward stamps the UTC day of its once-a-day reminder.
+  bool IsShowShopRedPoint() const;
+  bool CanClaimOnlineReward() const;
+  bool CanClaimPassReward();
+  bool CanClaimShareReward() const;
+  bool CheckRedPoint(RedPointTypeEnum redPoint);
+  // ==== End of progress operations ====
 
  protected:
   void OnInit() override;

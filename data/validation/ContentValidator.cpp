@@ -689,7 +689,8 @@ void CheckShopRows(RuleContext& c) {
     if ((id == 2 || id == 3) && row->ItemsNum().size() < 2)
       c.Fail("Shop", id, "a pack shows ItemsNum[0] (coin rate) and ItemsNum[1] (gems)");
     if (id == 3 && row->UITitle() != "Epic Pack") c.Fail("Shop", id, "the epic pack is told apart by UITitle 'Epic Pack'");
-    if (id >= 14 && row->AdId().empty()) c.Fail("Shop", id, "AdId (the video placement) is empty");
+    const bool videoRow = id == 14 || id >= 19;  // the daily gem video and the video offers
+    if (videoRow && row->AdId().empty()) c.Fail("Shop", id, "AdId (the video placement) is empty");
     if (id >= 24 && id <= 26 && row->AdId().find("{0}") == std::string::npos)
       c.Fail("Shop", id, fmt::format("AdId '{0}' is filled with a number and needs {{0}}", row->AdId()));
   }

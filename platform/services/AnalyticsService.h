@@ -30,8 +30,8 @@ class AnalyticsService {
   AnalyticsService(const AnalyticsService&) = delete;
   AnalyticsService& operator=(const AnalyticsService&) = delete;
 
-  // Where the lines go; takes effect for the lines written after it. Empty: the user-dir default
-  // (resolved at Initialize).
+  // Where the lines go, for the lines written after it. Empty before Initialize: the user-dir
+  // default; empty after it: lines are only logged.
   void SetFilePath(std::string path);
   // Resolves the file and writes the held events. Calling it again does nothing.
   void Initialize();

@@ -17,11 +17,19 @@ std::map<std::string, std::shared_ptr<const LocalizationText::LanguageFonts>> Lo
 
 namespace {
 
+// A text naming no material uses its font's default: the loaded preset's, or before the fonts
+// are in, the font's first pair in the list (which is what the presets name).
+std::string DefaultMaterialOf(const std::string& fontName) {
+  if (auto font = FontLoadManage::GetFont(fontName)) return font->defaultMaterial();
+  for (const auto& entry : LocalizationText::localFontList())
+    if (entry.fontName == fontName) return entry.MaterialName;
+  return {};
+}
+
 std::string MaterialNameOf(const Platform::Text& text) {
   if (auto* material = text.gameObject().GetComponent<TextMaterial>(); material && !material->materialName().empty())
     return TextMaterial::SourceMaterialName(material->materialName());
-  if (auto font = FontLoadManage::GetFont(text.fontName())) return font->defaultMaterial();
-  return {};
+  return DefaultMaterialOf(text.fontName());
 }
 
 std::string FontKey(const std::string& fontName, const std::string& materialName) {
@@ -66,6 +74,7 @@ void LocalizationText::UpdateLocalTextUI(Platform::Text* text) {
     Platform::Log::Error("UpdateLocalTextUI: the text reference is null.");
     return;
   }
+  if (localFontMap.empty()) SetLocalFontMap();
   const int language = LocalizationPackage::Instance().currentLanguage();
   std::string key = FontKeyOf(*text);
   auto group = localFontMap.find(key);
@@ -76,16 +85,17 @@ void LocalizationText::UpdateLocalTextUI(Platform::Text* text) {
   auto choice = group->second->find(language);
   if (choice == group->second->end()) return;
   const auto& [fontName, materialName] = choice->second;
-
   auto font = FontLoadManage::GetFont(fontName);
   if (!font) {
-    Platform::Log::Warning("UpdateLocalTextUI: font '{0}' is not loaded; the text keeps its font.", fontName);
+    // Before the fonts are in, a text already in this language's pair has nothing to change.
+    if (FontKey(fontName, materialName) != key)
+      Platform::Log::Warning("UpdateLocalTextUI: font '{0}' is not loaded; the text keeps its font.", fontName);
     return;
   }
   text->SetFontName(font->name());
   text->SetFont(font->font());
   auto* material = text->gameObject().GetComponent<TextMaterial>();
-  if (material == nullptr && materialName != font->defaultMaterial())
+  if (material == nullptr && materialName != DefaultMaterialOf(fontName))
     material = text->gameObject().AddComponent<TextMaterial>();
   if (material) material->SetMaterialName(materialName);
 }

@@ -40,7 +40,8 @@ class LocalizationText {
   // without the current language leaves it as it is.
   static void UpdateLocalTextUI(Platform::Text* text);
   // "{font}-{material}" of a text: its font name, and its material without " (Instance)" (the
-  // font's default material when the text names none).
+  // font's default material when the text names none). A text already in its language's pair
+  // is left as it is.
   static std::string FontKeyOf(const Platform::Text& text);
 };
 

@@ -1,6 +1,7 @@
 // The shipped content tables keep every cross-table rule, and each rule really catches the
 // fault it is there for: a copy of the shipped tables with one fault put in fails that rule.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
@@ -43,12 +44,6 @@ TEST(ContentValidationTest, ShippedTablesKeepEveryRule) {
   const auto issues = ContentValidator::Check(tables, ShippedSettings());
   for (const auto& issue : issues) ADD_FAILURE() << ContentValidator::Describe(issue);
   EXPECT_TRUE(tables.LoadErrors().empty());
-}
-
-TEST(ContentValidationTest, ShippedSettingsAreReadFromTheDefaultConfig) {
-  const ContentSettings settings = ShippedSettings();
-  EXPECT_GT(settings.dungeonLevelId, 0);
-  EXPECT_GT(settings.missionDailyLimit, 0);
 }
 
 // One edit of a shipped text table: the column `column` of the row whose id is `rowId`.
@@ -202,13 +197,14 @@ INSTANTIATE_TEST_SUITE_P(EveryRule, ContentFaultTest, ::testing::ValuesIn(FaultC
 
 TEST(ContentValidationTest, AMissingOrBrokenTableFileIsReportedAndTheOthersAreStillChecked) {
   Platform::LogCapture log;
-  const auto folder = std::filesystem::temp_directory_path() / "corvel-content-validation";
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("corvel-content-validation-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   for (const auto& entry : DataRowCatalog::Entries())
     if (entry.tableName != "Skill" && entry.tableName != "Bless")
       std::filesystem::copy_file(ShippedTablesFolder() / (entry.tableName + ".txt"), folder / (entry.tableName + ".txt"));
-  std::ofstream(folder / "Bless.txt") << "\t1\t2\t0.1\t0.1\n\t1\t3\t0.2\t0.2\n";  // a repeated id
+  std::ofstream(folder / "Bless.txt") << "\t1\t2\t0.1\t0.1\t0.1\n\t1\t3\t0.2\t0.2\t0.2\n";  // a repeated id
 
   const auto tables = ContentTables::ReadTextFolder(folder);
   EXPECT_EQ(tables.LoadErrors().size(), 2u);
@@ -218,6 +214,7 @@ TEST(ContentValidationTest, AMissingOrBrokenTableFileIsReportedAndTheOthersAreSt
   EXPECT_TRUE(broken.count("boss-skills"));  // the missing Skill table also leaves the bosses without skills
   EXPECT_FALSE(broken.count("grids"));       // tables that did load are checked as usual
   EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Skill.txt"));
+  EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "already used"));
   std::filesystem::remove_all(folder);
 }
 

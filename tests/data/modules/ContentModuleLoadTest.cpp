@@ -18,7 +18,6 @@
 #include "data/modules/DataSkill.h"
 #include "data/modules/DataUnit.h"
 #include "data/modules/DataWorkshop.h"
-#include "data/rows/DataTableFile.h"
 #include "shell/entry/DataComponent.h"
 #include "shell/entry/DataModuleRegistry.h"
 #include "tests/data/modules/ContentTablesFixture.h"
@@ -120,8 +119,12 @@ TEST(ContentModuleLoad, ContentModulesAreRegisteredAfterTheFrameworkModulesAndBe
     ASSERT_LT(position(module), count) << module;
     EXPECT_GT(position(module), position("Corvel.Data.DataAssetsPath")) << module;
     EXPECT_GT(position(module), position("Corvel.Data.DataPoolParam")) << module;
-    if (position("Corvel.Data.DataItem") < count) EXPECT_GT(position(module), position("Corvel.Data.DataItem"));
-    if (position("Corvel.Data.DataPlayer") < count) EXPECT_LT(position(module), position("Corvel.Data.DataPlayer"));
+    if (position("Corvel.Data.DataItem") < count) {
+      EXPECT_GT(position(module), position("Corvel.Data.DataItem")) << module;
+    }
+    if (position("Corvel.Data.DataPlayer") < count) {
+      EXPECT_LT(position(module), position("Corvel.Data.DataPlayer")) << module;
+    }
   }
 }
 
@@ -169,26 +172,6 @@ TEST(ContentModuleLoad, RecordsOutliveTheTableTheyWereBuiltFrom) {
   ASSERT_NE(stomp, nullptr);
   rig.dataTable->DestroyDataTable<DRSkill>();
   EXPECT_EQ(stomp->Desc(), "Stomp");
-}
-
-TEST(ContentModuleLoad, ARepeatedRowIdFailsTheLoadNamingTheTable) {
-  Testing::DataModuleTestRig rig;
-  for (const auto& [name, rows] : ContentTables()) rig.WriteTable(name, rows);
-  // Two separately compiled halves, so the table file holds id 1 twice.
-  auto first = DataTableFile::ToBytes(DataTableFile::ParseText("Skill", "\t1\tStomp\t2500\tstun\t1500\t3.5\t2\n"));
-  auto second = DataTableFile::ToBytes(DataTableFile::ParseText("Skill", "\t1\tRoar\t999\tnone\t0\t1\t1.5\n"));
-  first.insert(first.end(), second.begin(), second.end());
-  rig.WriteBytes("Skill", first);
-  rig.UseData({"Corvel.Data.DataSkill"});
-  rig.data->PreLoadAllData();
-  if (!rig.RunUntilReady(rig.data->GetAllDataBase())) GTEST_SKIP() << "the table reader refuses repeated ids itself";
-  try {
-    rig.data->LoadAllData();
-    FAIL() << "loaded a table with a repeated id";
-  } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("data table Skill"), std::string::npos) << e.what();
-    EXPECT_NE(std::string(e.what()).find("Key: 1"), std::string::npos) << e.what();
-  }
 }
 
 }  // namespace

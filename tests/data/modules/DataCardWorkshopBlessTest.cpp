@@ -9,6 +9,7 @@
 #include "data/modules/DataWorkshop.h"
 #include "platform/core/Log.h"
 #include "platform/framework/Language.h"
+#include "shell/assets/SpriteLoadManage.h"
 #include "tests/data/modules/ContentTablesFixture.h"
 
 namespace Corvel::Data {
@@ -120,7 +121,9 @@ TEST(ContentRecords, CardFramesByQualityGiveLegendaryTheCommonFrame) {
     EXPECT_EQ(DataCard::CardQualityLevelBgName(c.quality), c.levelLabel) << static_cast<int>(c.quality);
   }
   // Without the atlas in the cache there is no sprite, and no crash.
+  SpriteLoadManage::Reset();
   EXPECT_EQ(DataCard::CardQualityBg(Quality::Epic), nullptr);
+  EXPECT_EQ(DataCard::CardQualityLevelBg(Quality::Rare), nullptr);
 }
 
 TEST(ContentRecords, EffectMapsOfCardsWorkshopAndBlesses) {

@@ -11,6 +11,7 @@
 #include "data/modules/DataOnlineReward.h"
 #include "data/modules/DataShop.h"
 #include "data/modules/RewardTriple.h"
+#include "data/player/DataPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/core/OrderedMap.h"
 #include "tests/data/modules/ContentTablesFixture.h"
@@ -19,19 +20,6 @@ namespace Corvel::Data {
 namespace {
 
 using Testing::ContentDataTest;
-
-// Stand-ins with the constructors of the player record's progress entries.
-struct TaskEntry {
-  TaskEntry(int id, int weight, int targetCount) : id(id), weight(weight), targetCount(targetCount) {}
-  int id, weight, targetCount;
-  int currentCount = 0;
-  bool isFinished = false;
-};
-struct MissionEntry {
-  MissionEntry(int id, int targetCount, std::string desc) : id(id), targetCount(targetCount), desc(std::move(desc)) {}
-  int id, targetCount;
-  std::string desc;
-};
 
 TEST(ContentRecords, RewardTextsParseAsKindIdAmount) {
   const struct {
@@ -117,7 +105,7 @@ TEST_F(ContentDataTest, MissionWeightsComeInRowOrder) {
 
 TEST_F(ContentDataTest, DailyTasksAreFreshSeparateListsOnePerRow) {
   Boot();
-  auto first = Get<DataMission>().GetDailyTasks<TaskEntry>();
+  auto first = Get<DataMission>().GetDailyTasks();
   ASSERT_EQ(first.size(), 3u);
   EXPECT_EQ(first[1].id, 5);
   EXPECT_EQ(first[1].weight, 20);
@@ -127,18 +115,21 @@ TEST_F(ContentDataTest, DailyTasksAreFreshSeparateListsOnePerRow) {
     EXPECT_FALSE(task.isFinished);
   }
   first[0].currentCount = 9;
-  auto second = Get<DataMission>().GetDailyTasks<TaskEntry>();
+  auto second = Get<DataMission>().GetDailyTasks();
   EXPECT_EQ(second[0].currentCount, 0);
 }
 
 TEST_F(ContentDataTest, PassMissionsAreFreshAndLogEachId) {
   Boot();
   Platform::LogCapture log;
-  auto missions = Get<DataMission>().GetPassMissions<MissionEntry>();
+  auto missions = Get<DataMission>().GetPassMissions();
   ASSERT_EQ(missions.size(), 2u);
   EXPECT_EQ(missions[0].id, 2);
   EXPECT_EQ(missions[0].targetCount, 3);
   EXPECT_EQ(missions[0].desc, "Pass_WatchAd");
+  EXPECT_EQ(missions[0].currentCount, 0);
+  EXPECT_FALSE(missions[0].isFinished);
+  EXPECT_FALSE(missions[0].isClaimExp);
   EXPECT_EQ(missions[1].id, 1);
   EXPECT_TRUE(log.Contains(Platform::LogLevel::Info, "passMissionData.Id: 2"));
   EXPECT_TRUE(log.Contains(Platform::LogLevel::Info, "passMissionData.Id: 1"));
@@ -153,15 +144,38 @@ TEST_F(ContentDataTest, OnlineRewardsAndTheirInfoEntries) {
   for (const auto& [id, time] : online.GetOnlineRewardTime()) times.emplace_back(id, time);
   EXPECT_EQ(times, (std::vector<std::pair<int, int>>{{1, 60}, {2, 300}, {3, 600}, {4, 1200}}));
 
-  Platform::OrderedMap<int, std::pair<bool, bool>> info;
-  info.emplace(1, std::make_pair(true, false));
-  info.emplace(2, std::make_pair(true, true));
+  using Info = ValueTuple<bool, bool>;
+  DataOnlineReward::OnlineRewardInfo info;
+  info.emplace(2, Info{true, true});
+  info.emplace(1, Info{true, false});
   online.InitOnlineRewardInfo(info);
-  ASSERT_EQ(info.size(), 4u);
-  EXPECT_EQ(info.at(1), std::make_pair(true, false));
-  EXPECT_EQ(info.at(2), std::make_pair(true, true));
-  EXPECT_EQ(info.at(3), std::make_pair(false, false));
-  EXPECT_EQ(info.at(4), std::make_pair(false, false));
+  std::vector<int> ids;
+  for (const auto& [id, state] : info) ids.push_back(id);
+  EXPECT_EQ(ids, (std::vector<int>{2, 1, 3, 4}));
+  EXPECT_EQ(info.at(1), (Info{true, false}));
+  EXPECT_EQ(info.at(2), (Info{true, true}));
+  EXPECT_EQ(info.at(3), (Info{false, false}));
+  EXPECT_EQ(info.at(4), (Info{false, false}));
+}
+
+TEST_F(ContentDataTest, OnlineRewardInfoIsSetUpOnThePlayerRecord) {
+  auto modules = Testing::ContentModules();
+  modules.push_back("Corvel.Data.DataPlayer");
+  Boot(Testing::ContentTables(), modules);
+  auto& record = Get<DataPlayer>().userData.onlineRewardInfo;
+  record.clear();
+  record.emplace(3, ValueTuple<bool, bool>{true, true});
+  Get<DataOnlineReward>().InitOnlineRewardInfo();
+  ASSERT_EQ(record.size(), 4u);
+  EXPECT_EQ(record.at(3), (ValueTuple<bool, bool>{true, true}));
+  EXPECT_EQ(record.at(1), (ValueTuple<bool, bool>{false, false}));
+}
+
+TEST(ContentRecords, OnlineRewardInfoWithoutAPlayerIsLoggedAndSkipped) {
+  Platform::LogCapture log;
+  DataOnlineReward online;
+  online.InitOnlineRewardInfo();
+  EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "InitOnlineRewardInfo: there is no player data"));
 }
 
 TEST_F(ContentDataTest, LoginDaysAndFeatureRules) {

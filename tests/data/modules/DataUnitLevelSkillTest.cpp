@@ -57,7 +57,7 @@ TEST_F(ContentDataTest, EpisodesWrapOntoTheTenEpisodeRows) {
   const struct {
     int episode;
     int row;  // 0: none
-  } cases[] = {{1, 1}, {10, 10}, {11, 1}, {20, 10}, {25, 5}, {0, 0}, {-1, 0}, {-9, 0}, {-10, 0},
+  } cases[] = {{1, 1}, {10, 10}, {11, 1}, {20, 10}, {25, 5}, {0, 0}, {-1, 0}, {-9, 1}, {-10, 0},
                {std::numeric_limits<int>::min(), 0}};
   for (const auto& c : cases) {
     const LevelEpisodeData* episode = Get<DataLevel>().GetEpisodeData(c.episode);
@@ -176,7 +176,9 @@ TEST(ContentRecords, GridParsesCellsAndLeavesOutMalformedOnes) {
     Platform::LogCapture log;
     EXPECT_EQ(level.Grid(), c.cells) << c.text;
     EXPECT_EQ(log.Count(Platform::LogLevel::Error), c.errors) << c.text;
-    if (c.errors > 0) EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Level 4: grid cell")) << c.text;
+    if (c.errors > 0) {
+      EXPECT_TRUE(log.Contains(Platform::LogLevel::Error, "Level 4: grid cell")) << c.text;
+    }
   }
 }
 

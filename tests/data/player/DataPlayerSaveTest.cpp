@@ -235,6 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadSave>& info) { return std::string(info.param.name); });
 
 TEST_F(DataPlayerSaveTest, ASecondBadFileDoesNotReplaceTheFirst) {
+  LogCapture log;
   WriteFile(rig.SavePath(), "first bad");
   rig.Load();
   WriteFile(rig.SavePath(), R"({"userData": {"__type": "UserData", "value": {"gem": true}}})");

@@ -29,7 +29,9 @@ class RecordComparison {
     } else if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
       return a == b ? "" : Differs(path, a, b);
     } else if constexpr (std::is_same_v<T, Platform::DateTime>) {
-      return a.Ticks() == b.Ticks() && a.Kind() == b.Kind() ? "" : Differs(path, a.ToIsoString(), b.ToIsoString());
+      if (a.Ticks() == b.Ticks() && a.Kind() == b.Kind()) return "";
+      return Differs(path, a.ToIsoString() + " " + Platform::DateTimeKindName(a.Kind()),
+                     b.ToIsoString() + " " + Platform::DateTimeKindName(b.Kind()));
     } else if constexpr (std::is_same_v<T, BIorF>) {
       if (a.bi != b.bi) return Differs(path + ".bi", a.bi.ToString(), b.bi.ToString());
       return FirstDifference(a.f, b.f, path + ".f");

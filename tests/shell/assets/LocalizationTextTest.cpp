@@ -135,3 +135,34 @@ TEST_F(LocalizationTextTest, TemplatesNamingAFontPresetDrawWithItsFile) {
 
 }  // namespace
 }  // namespace Corvel
+
+namespace Corvel {
+namespace {
+
+// Forms built before the fonts arrive (and in tests without them) find their keys all the same.
+TEST(LocalizationTextWithoutFontsTest, ATextAlreadyInItsLanguagesPairNeedsNoFont) {
+  FontLoadManage::Reset();
+  LocalizationText::localFontMap.clear();
+  Platform::Framework::Testing::FrameworkTestRig rig;
+  auto* object = rig.engine().world().CreateGameObject("label");
+  auto* text = object->AddComponent<Platform::Text>();
+  text->SetFontName(Latin);
+  const int saved = LocalizationPackage::Instance().currentLanguage();
+  LocalizationPackage::Instance().SetCurrentLanguage(LocalizationPackage::English);
+
+  LogCapture log;
+  EXPECT_EQ(LocalizationText::FontKeyOf(*text), std::string(Latin) + "-MontserratAlternates-Black-11 Atlas Material");
+  LocalizationText::UpdateLocalTextUI(text);
+  EXPECT_EQ(log.Lines().size(), 0u);
+  EXPECT_EQ(text->fontName(), Latin);
+
+  // A switch that needs a font not loaded yet says so and keeps the text as it is.
+  LocalizationPackage::Instance().SetCurrentLanguage(LocalizationPackage::ChineseSimplified);
+  LocalizationText::UpdateLocalTextUI(text);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "CangErYuMoW04-CN-Min SDF"));
+  EXPECT_EQ(text->fontName(), Latin);
+  LocalizationPackage::Instance().SetCurrentLanguage(saved);
+}
+
+}  // namespace
+}  // namespace Corvel

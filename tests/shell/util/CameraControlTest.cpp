@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/World.h"
 #include "platform/render/Camera.h"
+#include "tests/shell/assets/ShippedPackage.h"
 
 namespace Corvel {
 namespace {
@@ -71,6 +74,24 @@ TEST(CameraControlTest, ADegenerateScreenOrHeightChangesNothingBad) {
   Platform::Screen::Current().SetSize(0, 1560);
   rig.control->SetCamera(20, 100, 100);
   EXPECT_NEAR(rig.camera->orthographicSize(), 6.24f, 1e-5f) << "a zero-wide screen is left alone";
+}
+
+TEST(CameraControlTest, TheGameSceneCarriesTheCameraTheLevelFinds) {
+  Platform::Engine engine;
+  Platform::LogCapture log;
+  const Platform::Json scene =
+      Platform::Json::parse(Testing::ReadFile(Testing::ShippedGameMain() / "Scenes" / "Main" / "Main.scene"));
+  for (const Platform::Json& root : scene.at("roots")) Platform::ObjectTemplate("Main.scene", root).Instantiate(engine.world());
+  engine.RunFrames(1);
+  EXPECT_EQ(log.Count(Platform::LogLevel::Error), 0);
+
+  Platform::GameObject* gameCamera = engine.world().Find("GameCamera");
+  ASSERT_NE(gameCamera, nullptr);
+  auto* control = gameCamera->GetComponent<CameraControl>();
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(control->mainCamera(), Platform::Camera::main());
+  EXPECT_NEAR(control->mainCamera()->orthographicSize(), 7.8f, 1e-5f);
+  EXPECT_NE(engine.world().Find("LevelManager"), nullptr);
 }
 
 }  // namespace
