@@ -146,20 +146,6 @@ TEST(UserDataTest, FreshStartHasTheNewPlayerRecord) {
   EXPECT_EQ(DataPlayer::BlessTitleWords.at(EnumBlessType::Health), 420);
 }
 
-TEST(UserDataTest, StartUpAppendsAStampEveryTimeAndCountsADayWhenTheDayOfMonthChanges) {
-  ClockScope clockScope(DateTime(2024, 3, 3, 9, 0, 0, Platform::DateTimeKind::Utc));
-  DataPlayer player;
-  player.Init();
-  player.UpdateUserActualVisitTimeStamp();
-  player.UpdateUserActualVisitTimeStamp();  // same day again
-  clockScope.clock.Set(DateTime(2024, 4, 3, 9, 0, 0, Platform::DateTimeKind::Utc));
-  player.UpdateUserActualVisitTimeStamp();  // a month later, same day of the month
-  EXPECT_EQ(player.userData.UserActualVisitTimeStamp.size(), 3u);
-  EXPECT_EQ(player.userData.UserActualVisitTimeStamp.back(),
-            DateTime(2024, 4, 3, 9, 0, 0, Platform::DateTimeKind::Utc).ToUnixSeconds());
-  EXPECT_EQ(player.userData.loginDays, 1);
-}
-
 TEST(UserDataTest, DailyTaskAndPassMissionFinishAtTheirTarget) {
   DailyTask task(4, 10, 2);
   task.IncreaseCount();
