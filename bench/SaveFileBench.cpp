@@ -2,6 +2,8 @@
 // same durable way (write, flush, fsync, rename), so the cost of the JSON layer shows apart from
 // the disk's.
 #include <benchmark/benchmark.h>
+
+#include "bench/BenchFiles.h"
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,23 +17,9 @@
 namespace Corvel::Platform {
 namespace {
 
+using Bench::ScratchFolder;
+
 namespace fs = std::filesystem;
-
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "corvel-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code error;
-    fs::remove_all(folder_, error);
-  }
-  std::string File(const char* name) const { return (folder_ / name).string(); }
-
- private:
-  fs::path folder_;
-};
 
 // A store shaped like a grown player's save: counters, currencies and records with lists.
 void Fill(SaveFile& file, int entries) {
@@ -73,35 +61,12 @@ size_t StoreBytes(const ScratchFolder& scratch, int entries) {
 
 void BM_RawWrite(benchmark::State& state) {
   ScratchFolder scratch;
-  const std::string bytes(StoreBytes(scratch, static_cast<int>(state.range(0))), 'x');
-  const std::string path = scratch.File("raw.bin"), temporary = path + ".tmp";
-  for (auto _ : state) {
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), out);
-    std::fflush(out);
-    fsync(fileno(out));
-    std::fclose(out);
-    std::rename(temporary.c_str(), path.c_str());
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+  Bench::RunRawDurableWrite(state, scratch, StoreBytes(scratch, static_cast<int>(state.range(0))));
 }
 
 void BM_RawRead(benchmark::State& state) {
   ScratchFolder scratch;
-  const std::string bytes(StoreBytes(scratch, static_cast<int>(state.range(0))), 'x');
-  const std::string path = scratch.File("raw.bin");
-  {
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), out);
-    std::fclose(out);
-  }
-  std::string buffer(bytes.size(), '\0');
-  for (auto _ : state) {
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    benchmark::DoNotOptimize(std::fread(buffer.data(), 1, buffer.size(), in));
-    std::fclose(in);
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+  Bench::RunRawRead(state, scratch, StoreBytes(scratch, static_cast<int>(state.range(0))));
 }
 
 BENCHMARK(BM_SaveFileSave)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,8 @@
 // beside writing and reading the same number of bytes raw the same durable way (write, flush,
 // fsync, rename), so the cost of encoding and decoding the record shows apart from the disk's.
 #include <benchmark/benchmark.h>
+
+#include "bench/BenchFiles.h"
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,23 +17,9 @@
 namespace Corvel::Data {
 namespace {
 
+using Bench::ScratchFolder;
+
 namespace fs = std::filesystem;
-
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "corvel-player-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) folder_ = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code error;
-    fs::remove_all(folder_, error);
-  }
-  std::string File(const char* name) const { return (folder_ / name).string(); }
-
- private:
-  fs::path folder_;
-};
 
 // A record after a long game: `entries` cards, workshop levels, research entries and visits.
 void Grow(UserData& d, int entries) {
@@ -88,35 +76,12 @@ size_t SaveBytes(const ScratchFolder& scratch, int entries) { return GrownPlayer
 
 void BM_PlayerRawWrite(benchmark::State& state) {
   ScratchFolder scratch;
-  const std::string bytes(SaveBytes(scratch, static_cast<int>(state.range(0))), 'x');
-  const std::string path = scratch.File("raw.bin"), temporary = path + ".tmp";
-  for (auto _ : state) {
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), out);
-    std::fflush(out);
-    fsync(fileno(out));
-    std::fclose(out);
-    std::rename(temporary.c_str(), path.c_str());
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+  Bench::RunRawDurableWrite(state, scratch, SaveBytes(scratch, static_cast<int>(state.range(0))));
 }
 
 void BM_PlayerRawRead(benchmark::State& state) {
   ScratchFolder scratch;
-  const std::string bytes(SaveBytes(scratch, static_cast<int>(state.range(0))), 'x');
-  const std::string path = scratch.File("raw.bin");
-  {
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), out);
-    std::fclose(out);
-  }
-  std::string buffer(bytes.size(), '\0');
-  for (auto _ : state) {
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    benchmark::DoNotOptimize(std::fread(buffer.data(), 1, buffer.size(), in));
-    std::fclose(in);
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+  Bench::RunRawRead(state, scratch, SaveBytes(scratch, static_cast<int>(state.range(0))));
 }
 
 BENCHMARK(BM_PlayerSaveData)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

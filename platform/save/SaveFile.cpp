@@ -197,8 +197,14 @@ std::string SaveFile::Serialized() const {
   std::string text = "{";
   const char* separator = "\n";
   for (const auto& [key, entry] : entries_) {
-    std::string value = dump(entry.value);
-    for (size_t at = value.find('\n'); at != std::string::npos; at = value.find('\n', at + 5)) value.insert(at + 1, "    ");
+    // Nested lines move in by four spaces, copied in one pass (inserting per line is quadratic).
+    const std::string raw = dump(entry.value);
+    std::string value;
+    value.reserve(raw.size() + raw.size() / 8);
+    for (char c : raw) {
+      value += c;
+      if (c == '\n') value += "    ";
+    }
     text += separator;
     text += "  " + dump(Json(key)) + ": {\n    \"" + TypeMember + "\": " + dump(Json(entry.typeName)) + ",\n    \"" +
             ValueMember + "\": " + value + "\n  }";

@@ -14,6 +14,9 @@ const std::vector<TextIds::Entry>& TextIds::Entries() {
       {32, "UIAgreementForm_TermsService_Text"},
       {33, "UIAgreementForm_PrivacyPolicy_Text"},
       {34, "UIAgreementForm_Accept_Text"},
+      {419, "Bless_Name_Atk"},
+      {420, "Bless_Name_Hp"},
+      {421, "Bless_Name_Coin"},
   };
   return entries;
 }

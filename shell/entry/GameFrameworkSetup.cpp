@@ -18,6 +18,7 @@
 #include "platform/framework/NetworkComponent.h"
 #include "platform/framework/ObjectPoolComponent.h"
 #include "platform/framework/ProcedureComponent.h"
+#include "platform/framework/ProcedureRegistry.h"
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/SceneComponent.h"
 #include "platform/framework/SettingComponent.h"
@@ -27,6 +28,7 @@
 #include "platform/render/Camera.h"
 #include "platform/services/LocalizationPackage.h"
 #include "data/rows/DataRowCatalog.h"
+#include "shell/analytics/GameAnalyticsManager.h"
 #include "shell/assets/JsonLocallizationHelper.h"
 #include "shell/assets/TextIds.h"
 #include "shell/entry/BuiltinDataComponent.h"
@@ -40,8 +42,18 @@ using namespace Platform;
 using namespace Platform::Framework;
 
 std::vector<std::string> GameFrameworkSetup::ProcedureNames() {
-  return {"Corvel.ProcedureLaunch",       "Corvel.ProcedureSplash",       "Corvel.ProcedureInitResources",
-          "Corvel.ProcedurePreload",      "Corvel.ProcedureLoadingScene", "Corvel.ProcedureMenu"};
+  // The start-up phases, the level loop and the resource path of both resource modes. A phase
+  // this build does not hold yet is left out rather than failing the list; the change to it is
+  // logged where it is asked for.
+  static const char* const kAll[] = {
+      "Corvel.ProcedureLaunch",        "Corvel.ProcedureSplash",        "Corvel.ProcedureInitResources",
+      "Corvel.ProcedureCheckVersion",  "Corvel.ProcedureUpdateVersion", "Corvel.ProcedureCheckResources",
+      "Corvel.ProcedureUpdateResources", "Corvel.ProcedurePreload",     "Corvel.ProcedureLoadingScene",
+      "Corvel.ProcedureMenu",          "Corvel.ProcedureLevel"};
+  std::vector<std::string> names;
+  for (const char* name : kAll)
+    if (ProcedureRegistry::Has(name)) names.emplace_back(name);
+  return names;
 }
 
 std::vector<std::string> GameFrameworkSetup::DefaultPackageRoots() {
@@ -108,6 +120,9 @@ GameObject* GameFrameworkSetup::Build(World& world, const GameFrameworkOptions& 
 
   GameObject* firstCamera = world.CreateGameObject("FirstCamera");
   firstCamera->AddComponent<Camera>();
+
+  GameObject* analytics = world.CreateGameObject("GameAnalyticsManager");
+  analytics->AddComponent<GameAnalyticsManager>();
 
   GameObject* entry = world.CreateGameObject("GameEntry");
   entry->AddComponent<GameEntry>();

@@ -20,7 +20,7 @@ struct GameFrameworkOptions {
 
 class GameFrameworkSetup {
  public:
-  // Every procedure of the game, by registered name.
+  // Every procedure of the game that this build holds, by registered name.
   static std::vector<std::string> ProcedureNames();
   static constexpr const char* EntranceProcedure = "Corvel.ProcedureLaunch";
 

@@ -62,12 +62,17 @@ void ProcedureLaunch::InitLanguageSettings() {
 
 void ProcedureLaunch::InitCurrentVariant() {
   if (GameEntry::Base && GameEntry::Base->editorResourceMode()) return;
-  Language language = GameEntry::Localization->language();
-  std::string variant = language == Language::ChineseSimplified    ? "zh-cn"
-                        : language == Language::ChineseTraditional ? "zh-tw"
-                                                                   : "en-us";
+  std::string variant = VariantOf(GameEntry::Localization->language());
   GameEntry::Resource->SetCurrentVariant(variant);
   Log::Info("Init current variant complete.current variant :{0}.", variant);
+}
+
+std::string ProcedureLaunch::VariantOf(Language language) {
+  switch (language) {
+    case Language::ChineseSimplified: return "zh-cn";
+    case Language::ChineseTraditional: return "zh-tw";
+    default: return "en-us";
+  }
 }
 
 void ProcedureLaunch::OnUpdate(Owner& owner, float elapseSeconds, float realElapseSeconds) {

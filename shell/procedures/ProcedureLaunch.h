@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "platform/framework/Language.h"
 #include "platform/framework/ProcedureBase.h"
 
 namespace Corvel {
@@ -16,6 +17,9 @@ class ProcedureLaunch : public Platform::Framework::ProcedureBase {
 
   // Culture name -> supported language. Nothing adds entries, so starts fall back to English.
   std::map<std::string, int> cultureNameList;
+
+  // The resource variant of a framework language: "zh-cn", "zh-tw", else "en-us".
+  static std::string VariantOf(Platform::Framework::Language language);
 
  private:
   void InitLanguageSettings();

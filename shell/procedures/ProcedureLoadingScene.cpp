@@ -69,9 +69,9 @@ void ProcedureLoadingScene::OnUpdate(Owner& owner, float elapseSeconds, float re
 }
 
 void ProcedureLoadingScene::OnLeave(Owner& owner, bool isShutdown) {
+  ProcedureBase::OnLeave(owner, isShutdown);
   loadingSceneId = -1;
   SubscribeSceneEvents(false);
-  ProcedureBase::OnLeave(owner, isShutdown);
 }
 
 void ProcedureLoadingScene::OnLoadSceneSuccess(const void*, GameEventArgs& e) {

@@ -29,10 +29,10 @@ void ProcedureMenu::OnUpdate(Owner& owner, float elapseSeconds, float realElapse
 }
 
 void ProcedureMenu::OnLeave(Owner& owner, bool isShutdown) {
+  ProcedureBase::OnLeave(owner, isShutdown);
   SoundExtension::StopMusic(*GameEntry::Sound);
   GameEntry::Event->Unsubscribe(OpenUIFormSuccessEventArgs::EventId(), EventHandler(this, &ProcedureMenu::OnOpenUIFormSuccess));
   GameEntry::Event->Unsubscribe(ChangeSceneEventArgs::EventId(), EventHandler(this, &ProcedureMenu::OnChangeScene));
-  ProcedureBase::OnLeave(owner, isShutdown);
 }
 
 void ProcedureMenu::OnOpenUIFormSuccess(const void*, GameEventArgs&) {}

@@ -51,11 +51,16 @@ void ProcedurePreload::OnEnter(Owner& owner) {
   ProcedureBase::OnEnter(owner);
   auto& world = *Platform::World::Current();
 
-  if (auto& tmpl = GameEntry::BuiltinData->UpdateResourceFormTemplate()) {
+  if (GameEntry::BuiltinData == nullptr) {
+    Log::Error("There is no built-in data component: no progress bar and no consent form.");
+  } else if (auto& tmpl = GameEntry::BuiltinData->UpdateResourceFormTemplate()) {
     if (auto* object = tmpl->Instantiate(world)) {
       m_UpdateResourceForm = object->GetComponent<UIUpdateResourceForm>();
       if (m_UpdateResourceForm) m_UpdateResourceForm->SetProgress(0);
+      else Log::Error("The progress-bar template '{0}' has no UIUpdateResourceForm.", object->name());
     }
+  } else {
+    Log::Error("The progress-bar template is missing; the preload shows no progress.");
   }
 
   GameEntry::Event->Subscribe(LoadConfigSuccessEventArgs::EventId(), EventHandler(this, &ProcedurePreload::OnLoadConfigSuccess));
@@ -107,12 +112,7 @@ void ProcedurePreload::OnUpdate(Owner& owner, float elapseSeconds, float realEla
   if (!CachesReady()) return;
 
   if (!GameEntry::Setting->GetBool("Agreement", false)) {
-    if (m_UIAgreementForm == nullptr) {
-      if (auto& tmpl = GameEntry::BuiltinData->AgreementFormTemplate()) {
-        if (auto* object = tmpl->Instantiate(*Platform::World::Current()))
-          m_UIAgreementForm = object->GetComponent<UIAgreementForm>();
-      }
-    }
+    if (m_UIAgreementForm == nullptr) ShowAgreementForm();
     return;
   }
   DestroyAgreementForm();
@@ -163,6 +163,26 @@ void ProcedurePreload::SetComponents() {
   }
 }
 
+void ProcedurePreload::ShowAgreementForm() {
+  const std::shared_ptr<Platform::ObjectTemplate>* tmpl =
+      GameEntry::BuiltinData ? &GameEntry::BuiltinData->AgreementFormTemplate() : nullptr;
+  if (tmpl == nullptr || *tmpl == nullptr) {
+    // Asked every frame while consent is missing: say it once.
+    if (!agreementTemplateMissingLogged_)
+      Log::Error("The consent form template is missing; the preload waits for the \"Agreement\" setting.");
+    agreementTemplateMissingLogged_ = true;
+    return;
+  }
+  Platform::GameObject* object = (*tmpl)->Instantiate(*Platform::World::Current());
+  if (object == nullptr) return;
+  m_UIAgreementForm = object->GetComponent<UIAgreementForm>();
+  if (m_UIAgreementForm == nullptr) {
+    // Kept as the live form all the same, so the next frame does not make another copy.
+    Log::Error("The consent form template '{0}' has no UIAgreementForm.", object->name());
+    m_UIAgreementForm = object->AddComponent<UIAgreementForm>();
+  }
+}
+
 void ProcedurePreload::DestroyAgreementForm() {
   if (m_UIAgreementForm == nullptr) return;
   Platform::World::Current()->Destroy(&m_UIAgreementForm->gameObject());
@@ -170,6 +190,7 @@ void ProcedurePreload::DestroyAgreementForm() {
 }
 
 void ProcedurePreload::OnLeave(Owner& owner, bool isShutdown) {
+  ProcedureBase::OnLeave(owner, isShutdown);
   DestroyAgreementForm();
   GameEntry::Event->Unsubscribe(LoadConfigSuccessEventArgs::EventId(), EventHandler(this, &ProcedurePreload::OnLoadConfigSuccess));
   GameEntry::Event->Unsubscribe(LoadConfigFailureEventArgs::EventId(), EventHandler(this, &ProcedurePreload::OnLoadConfigFailure));
@@ -177,7 +198,6 @@ void ProcedurePreload::OnLeave(Owner& owner, bool isShutdown) {
                                 EventHandler(this, &ProcedurePreload::OnLoadDictionarySuccess));
   GameEntry::Event->Unsubscribe(LoadDictionaryFailureEventArgs::EventId(),
                                 EventHandler(this, &ProcedurePreload::OnLoadDictionaryFailure));
-  ProcedureBase::OnLeave(owner, isShutdown);
 }
 
 void ProcedurePreload::OnLoadConfigSuccess(const void*, GameEventArgs& e) {

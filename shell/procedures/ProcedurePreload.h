@@ -40,6 +40,7 @@ class ProcedurePreload : public Platform::Framework::ProcedureBase {
   void PreloadResources();
   void LoadConfig(const std::string& configName);
   void SetComponents();
+  void ShowAgreementForm();
   void DestroyAgreementForm();
   bool CachesReady() const;
 
@@ -47,6 +48,8 @@ class ProcedurePreload : public Platform::Framework::ProcedureBase {
   void OnLoadConfigFailure(const void* sender, GameEventArgs& e);
   void OnLoadDictionarySuccess(const void* sender, GameEventArgs& e);
   void OnLoadDictionaryFailure(const void* sender, GameEventArgs& e);
+
+  bool agreementTemplateMissingLogged_ = false;
 };
 
 }  // namespace Corvel

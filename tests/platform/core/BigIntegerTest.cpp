@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "tests/platform/ReadableParamName.h"
 
 namespace Corvel::Platform {
 namespace {
@@ -27,6 +28,20 @@ struct ArithmeticCase {
 };
 
 class BigIntegerArithmeticTest : public testing::TestWithParam<ArithmeticCase> {};
+
+// "<index>_2_Plus_3", "<index>_Minus7_Over_2": the operator and signs spelled out.
+std::string ArithmeticCaseName(const testing::TestParamInfo<ArithmeticCase>& info) {
+  auto operand = [](const char* n) { return std::string(n[0] == '-' ? "Minus" : "") + Testing::FoldToIdentifier(n, 20); };
+  const char* word = "";
+  switch (info.param.operation) {
+    case '+': word = "Plus"; break;
+    case '-': word = "Minus"; break;
+    case '*': word = "Times"; break;
+    case '/': word = "Over"; break;
+    case '%': word = "Mod"; break;
+  }
+  return std::to_string(info.index) + "_" + operand(info.param.a) + "_" + word + "_" + operand(info.param.b);
+}
 
 TEST_P(BigIntegerArithmeticTest, Computes) {
   const auto [a, operation, b, expected] = GetParam();
@@ -62,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArithmeticCase{"121932631137021795226185032733622923332237463801111263526900", '/',
                        "987654321098765432109876543210", "123456789012345678901234567890"},
         ArithmeticCase{"5", '/', "100000000000000000000", "0"},
-        ArithmeticCase{"5", '%', "100000000000000000000", "5"}));
+        ArithmeticCase{"5", '%', "100000000000000000000", "5"}),
+    ArithmeticCaseName);
 
 TEST(BigIntegerTest, OrderingIsConsistentAcrossRepresentations) {
   const std::vector<BigInteger> ascending = {-TwoTo(100), Big("-9223372036854775809"), INT64_MIN, -1, 0, 1,
@@ -139,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundingCase{TwoTo(80) + TwoTo(28) + TwoTo(27), std::ldexp(1.0, 80) + std::ldexp(1.0, 29)},
                     RoundingCase{TwoTo(1024) - TwoTo(1024 - 53), DBL_MAX},
                     RoundingCase{TwoTo(1024) - TwoTo(1024 - 54), INFINITY},  // tie rounds past the largest
-                    RoundingCase{TwoTo(2000), INFINITY}, RoundingCase{0, 0.0}, RoundingCase{12345, 12345.0}));
+                    RoundingCase{TwoTo(2000), INFINITY}, RoundingCase{0, 0.0}, RoundingCase{12345, 12345.0}),
+    Testing::ReadableParamName<RoundingCase>);
 
 TEST(BigIntegerTest, ToFloatRoundsOnceNotThroughDouble) {
   // Through a double both would lose the final 1 and then tie down to 2^60 (or 2^100).

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "tests/platform/ReadableParamName.h"
 
 namespace Corvel::Platform {
 namespace {
@@ -65,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CalendarCase{2023, 3, 1, DayOfWeek::Wednesday, 60},
                     CalendarCase{2024, 12, 31, DayOfWeek::Tuesday, 366},
                     CalendarCase{2025, 6, 1, DayOfWeek::Sunday, 152},
-                    CalendarCase{9999, 12, 31, DayOfWeek::Friday, 365}));
+                    CalendarCase{9999, 12, 31, DayOfWeek::Friday, 365}),
+    Testing::ReadableParamName<CalendarCase>);
 
 TEST(DateTimeTest, KnownTickCounts) {
   EXPECT_EQ(DateTime(1, 1, 1).Ticks(), 0);
@@ -196,7 +198,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{"ss.f ff fffffff", "09.0 04 0456789"}, FormatCase{"hh:mm tt", "07:08 AM"},
                     FormatCase{"dddd, MMMM d", "Tuesday, March 5"}, FormatCase{"ddd d MMM yyyy", "Tue 5 Mar 2024"},
                     FormatCase{"'Day' d \"of\" M", "Day 5 of 3"}, FormatCase{"\\yyyyy", "y2024"},
-                    FormatCase{"yyyy_MM_dd-HHmm", "2024_03_05-0708"}, FormatCase{"", ""}));
+                    FormatCase{"yyyy_MM_dd-HHmm", "2024_03_05-0708"}, FormatCase{"", ""}),
+    Testing::ReadableParamName<FormatCase>);
 
 TEST(DateTimeTest, FormatsAfternoonsEarlyYearsAndTheDefault) {
   EXPECT_EQ(DateTime(2024, 3, 5, 0, 5, 0).ToString("h:mm tt"), "12:05 AM");
@@ -232,7 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"2024-03-05T07:08:09.1234567Z",
                               DateTime(2024, 3, 5, 7, 8, 9, DateTimeKind::Utc).AddTicks(1234567)},
                     ParseCase{"2024-02-29", DateTime(2024, 2, 29)}, ParseCase{"0001-01-01 00:00:00", DateTime()},
-                    ParseCase{"9999-12-31T23:59:59.9999999", DateTime::MaxValue()}));
+                    ParseCase{"9999-12-31T23:59:59.9999999", DateTime::MaxValue()}),
+    Testing::ReadableParamName<ParseCase>);
 
 TEST(DateTimeTest, RejectsMalformedText) {
   for (const char* text : {"", "2024-3-5", "2024-03-05 7:08:09", "2024-02-30", "2023-02-29 00:00:00",

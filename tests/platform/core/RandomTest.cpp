@@ -7,6 +7,8 @@
 #include <map>
 #include <numeric>
 
+#include "tests/platform/ReadableParamName.h"
+
 namespace Corvel::Platform {
 namespace {
 
@@ -82,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Bounds, RandomIntRangeTest,
                          testing::Values(IntRangeCase{0, 1}, IntRangeCase{-3, 3}, IntRangeCase{5, 5},
                                          IntRangeCase{7, 3}, IntRangeCase{INT_MIN, INT_MAX},
                                          IntRangeCase{INT_MAX - 1, INT_MAX}, IntRangeCase{INT_MIN, INT_MIN + 1},
-                                         IntRangeCase{0, 1'000'000'007}));
+                                         IntRangeCase{0, 1'000'000'007}),
+    Testing::ReadableParamName<IntRangeCase>);
 
 TEST(RandomTest, IntRangeHitsEveryValueEvenly) {
   Random random(2024);

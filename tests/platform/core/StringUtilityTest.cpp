@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/platform/ReadableParamName.h"
+
 namespace Corvel::Platform {
 namespace {
 
@@ -73,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
                     IntCase{"", false, 0}, IntCase{" 1", false, 0}, IntCase{"1 ", false, 0},
                     IntCase{"1.0", false, 0}, IntCase{"0x10", false, 0}, IntCase{"+-1", false, 0},
                     IntCase{"+", false, 0}, IntCase{"-", false, 0}, IntCase{"1e3", false, 0},
-                    IntCase{"abc", false, 0}));
+                    IntCase{"abc", false, 0}),
+    Testing::ReadableParamName<IntCase>);
 
 struct FloatCase {
   const char* text;
@@ -101,7 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FloatCase{"0.1", true, 0.1}, FloatCase{"3", true, 3.0}, FloatCase{"1,5", false, 0},
                     FloatCase{"inf", false, 0}, FloatCase{"nan", false, 0}, FloatCase{"1e999", false, 0},
                     FloatCase{"", false, 0}, FloatCase{" 1", false, 0}, FloatCase{"1f", false, 0},
-                    FloatCase{".", false, 0}, FloatCase{"0x1p3", false, 0}));
+                    FloatCase{".", false, 0}, FloatCase{"0x1p3", false, 0}),
+    Testing::ReadableParamName<FloatCase>);
 
 TEST(StringUtilityTest, FloatOutOfSingleRangeIsRejectedOnlyForFloat) {
   float single = 1;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/tween/Ease.h"
+#include "tests/platform/ReadableParamName.h"
 
 namespace Corvel::Platform {
 namespace {
@@ -21,6 +22,7 @@ struct KeyPoint {
   Ease ease;
   float t;
   float expected;
+  friend void PrintTo(const KeyPoint& p, std::ostream* out) { *out << EaseName(p.ease) << " at " << p.t; }
 };
 
 class EaseKeyPointTest : public ::testing::TestWithParam<KeyPoint> {};
@@ -44,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyPoint{Ease::InBack, 0.5f, -0.0876975f}, KeyPoint{Ease::OutBack, 0.5f, 1.0876975f},
                       KeyPoint{Ease::InOutBack, 0.25f, -0.0996818f}, KeyPoint{Ease::InOutBack, 0.75f, 1.0996818f},
                       KeyPoint{Ease::OutBounce, 0.2f, 0.3025f}, KeyPoint{Ease::OutBounce, 0.5f, 0.765625f},
-                      KeyPoint{Ease::OutBounce, 0.8f, 0.94f}, KeyPoint{Ease::InBounce, 0.5f, 0.234375f}));
+                      KeyPoint{Ease::OutBounce, 0.8f, 0.94f}, KeyPoint{Ease::InBounce, 0.5f, 0.234375f}),
+    Testing::ReadableParamName<KeyPoint>);
 
 TEST(EaseTest, EveryCurveStartsAtZeroAndEndsAtOneExactly) {
   for (Ease ease : kAllEases) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "tests/platform/tween/TweenFixture.h"
+#include "tests/platform/ReadableParamName.h"
 
 namespace Corvel::Platform {
 namespace {
@@ -116,6 +117,10 @@ struct LoopCase {
   float expected;
   int stepsCompleted;
   bool complete;
+  friend void PrintTo(const LoopCase& c, std::ostream* out) {
+    *out << (c.type == LoopType::Yoyo ? "Yoyo" : "Restart") << ' '
+         << (c.loops < 0 ? std::string("Forever") : std::to_string(c.loops) + " loops") << ' ' << c.frames << " frames";
+  }
 };
 
 class TweenerLoopTest : public TweenFixture, public ::testing::WithParamInterface<LoopCase> {};
@@ -144,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(Loops, TweenerLoopTest,
                                            LoopCase{LoopType::Yoyo, 2, 16, 0, 2, true},
                                            LoopCase{LoopType::Yoyo, 3, 20, 4, 2, false},
                                            LoopCase{LoopType::Yoyo, 3, 24, 8, 3, true},
-                                           LoopCase{LoopType::Restart, -1, 81, 1, 10, false}));
+                                           LoopCase{LoopType::Restart, -1, 81, 1, 10, false}),
+    Testing::ReadableParamName<LoopCase>);
 
 TEST_F(TweenerTest, EndlessLoopsIgnoreCompleteButCanBeKilled) {
   auto tween = TweenX(1, 1);
