@@ -110,9 +110,13 @@ int DataTableExtension::ParseInt32(std::string_view text) {
 float DataTableExtension::ParseSingle(std::string_view text) {
   std::string s(TrimSpaces(text));
   if (s.empty()) throw DataRowError("An empty column is not a number.");
+  // Plain decimal notation only: strtof alone would also take hex, "inf" and "nan".
+  if (s.find_first_not_of("0123456789+-.eE") != std::string::npos || s.find_first_of("0123456789") == std::string::npos)
+    throw DataRowError("'" + s + "' is not a number.");
   char* end = nullptr;
   float v = std::strtof(s.c_str(), &end);
-  if (end != s.c_str() + s.size() || std::isnan(v)) throw DataRowError("'" + s + "' is not a number.");
+  if (end != s.c_str() + s.size()) throw DataRowError("'" + s + "' is not a number.");
+  if (!std::isfinite(v)) throw DataRowError("'" + s + "' is outside the float range.");
   return v;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/engine/World.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/FrameworkHost.h"
+#include "platform/framework/LoadSceneDependencyAssetEventArgs.h"
 #include "platform/framework/LoadSceneFailureEventArgs.h"
 #include "platform/framework/LoadSceneSuccessEventArgs.h"
 #include "platform/framework/LoadSceneUpdateEventArgs.h"
@@ -49,25 +50,98 @@ void SceneComponent::LoadScene(const std::string& sceneAssetName, int priority, 
 
 void SceneComponent::OnSceneAssetLoaded(const std::string& sceneAssetName, const AssetPtr& asset, float startTime,
                                         const UserData& userData) {
-  loading_.erase(std::find(loading_.begin(), loading_.end(), sceneAssetName));
   Fire(LoadSceneUpdateEventArgs::Create(sceneAssetName, 1, userData));
   std::string error;
-  int handle = Instantiate(sceneAssetName, asset->text(), error);
+  Json scene = ParseScene(asset->text(), error);
+  if (scene.is_discarded()) {
+    loading_.erase(std::find(loading_.begin(), loading_.end(), sceneAssetName));
+    return Fail(sceneAssetName, error, userData);
+  }
+  if (scene.contains("dependencies") && !scene["dependencies"].empty())
+    return LoadDependencies(sceneAssetName, std::move(scene), startTime, userData);
+  Complete(sceneAssetName, scene, startTime, userData);
+}
+
+Json SceneComponent::ParseScene(const std::string& text, std::string& error) {
+  Json scene = Json::parse(text, nullptr, false);
+  if (scene.is_discarded() || !scene.is_object()) {
+    error = "Scene file is not a JSON object.";
+    return Json::value_t::discarded;
+  }
+  if (scene.contains("roots") && !scene["roots"].is_array()) {
+    error = "Scene \"roots\" is not an array.";
+    return Json::value_t::discarded;
+  }
+  if (scene.contains("dependencies")) {
+    const Json& dependencies = scene["dependencies"];
+    if (!dependencies.is_array() ||
+        !std::all_of(dependencies.begin(), dependencies.end(), [](const Json& d) { return d.is_string(); })) {
+      error = "Scene \"dependencies\" is not a list of asset names.";
+      return Json::value_t::discarded;
+    }
+  }
+  return scene;
+}
+
+void SceneComponent::LoadDependencies(const std::string& sceneAssetName, Json scene, float startTime,
+                                      const UserData& userData) {
+  auto* resources = FrameworkHost::Instance().Get<ResourceComponent>();
+  if (!resources) {
+    loading_.erase(std::find(loading_.begin(), loading_.end(), sceneAssetName));
+    return Fail(sceneAssetName, "There is no resource component.", userData);
+  }
+  // Shared by the callbacks of every dependency; the first failure settles the scene.
+  struct Pending {
+    Json scene;
+    int total = 0;
+    int loaded = 0;
+    bool failed = false;
+  };
+  auto pending = std::make_shared<Pending>();
+  const std::vector<std::string> names = scene["dependencies"].get<std::vector<std::string>>();
+  pending->total = static_cast<int>(names.size());
+  pending->scene = std::move(scene);
+  std::weak_ptr<bool> alive = alive_;
+  for (const std::string& dependency : names) {
+    LoadAssetCallbacks callbacks;
+    callbacks.success = [this, alive, pending, sceneAssetName, startTime](const std::string& name, const AssetPtr&,
+                                                                           float, const UserData& data) {
+      if (alive.expired() || !*alive.lock() || pending->failed) return;
+      ++pending->loaded;
+      Fire(LoadSceneDependencyAssetEventArgs::Create(sceneAssetName, name, pending->loaded, pending->total, data));
+      if (pending->loaded == pending->total) Complete(sceneAssetName, pending->scene, startTime, data);
+    };
+    callbacks.failure = [this, alive, pending, sceneAssetName](const std::string& name, LoadResourceStatus status,
+                                                               const std::string& message, const UserData& data) {
+      if (alive.expired() || !*alive.lock() || pending->failed) return;
+      pending->failed = true;
+      loading_.erase(std::find(loading_.begin(), loading_.end(), sceneAssetName));
+      Fail(sceneAssetName,
+           fmt::format("Dependency asset '{}' can not be loaded: {} ({})", name, message,
+                       ResourceComponent::StatusName(status)),
+           data);
+    };
+    resources->LoadAsset(dependency, std::move(callbacks), userData);
+  }
+}
+
+void SceneComponent::Complete(const std::string& sceneAssetName, const Json& scene, float startTime,
+                              const UserData& userData) {
+  loading_.erase(std::find(loading_.begin(), loading_.end(), sceneAssetName));
+  std::string error;
+  int handle = Instantiate(sceneAssetName, scene, error);
   if (handle < 0) return Fail(sceneAssetName, error, userData);
   loaded_.push_back(LoadedScene{sceneAssetName, handle});
   Fire(LoadSceneSuccessEventArgs::Create(sceneAssetName, Time::unscaledTime() - startTime, userData));
 }
 
-int SceneComponent::Instantiate(const std::string& sceneAssetName, const std::string& text, std::string& error) {
-  Json scene = Json::parse(text, nullptr, false);
-  if (scene.is_discarded() || !scene.is_object()) {
-    error = "Scene file is not a JSON object.";
-    return -1;
-  }
-  Json roots = scene.contains("roots") ? scene["roots"] : Json::array({scene});
-  if (!roots.is_array()) {
-    error = "Scene \"roots\" is not an array.";
-    return -1;
+int SceneComponent::Instantiate(const std::string& sceneAssetName, const Json& scene, std::string& error) {
+  Json roots = scene.contains("roots") ? scene["roots"] : Json::array();
+  if (!scene.contains("roots")) {
+    // A single-root file: the root node is the scene itself, less the scene-level keys.
+    Json node = scene;
+    node.erase("dependencies");
+    roots.push_back(std::move(node));
   }
   for (std::size_t i = 0; i < roots.size(); ++i)
     if (!roots[i].is_object()) {

@@ -3,7 +3,9 @@
 // on a later frame: the roots are built inactive, given the scene's handle, then activated (so
 // their components Awake, and Start on the next update). Progress and results are reported with
 // LoadSceneUpdate / LoadSceneSuccess / LoadSceneFailure events; unloading destroys the roots at
-// once and reports UnloadSceneSuccess or UnloadSceneFailure.
+// once and reports UnloadSceneSuccess or UnloadSceneFailure. A scene may list
+// "dependencies" (asset names): they load through the resource component before the roots are
+// built, each arrival reported by LoadSceneDependencyAsset; one that fails fails the scene.
 #pragma once
 #include <memory>
 #include <string>
@@ -48,8 +50,13 @@ class SceneComponent : public FrameworkComponent {
   void OnSceneAssetLoaded(const std::string& sceneAssetName, const AssetPtr& asset, float startTime,
                           const UserData& userData);
   void Fail(const std::string& sceneAssetName, const std::string& message, const UserData& userData);
-  // Builds the roots into a new scene handle; -1 (with the reason) when the file is not a scene.
-  int Instantiate(const std::string& sceneAssetName, const std::string& text, std::string& error);
+  // The parsed scene, or a discarded value (with the reason) when the file is not a scene.
+  static Json ParseScene(const std::string& text, std::string& error);
+  void LoadDependencies(const std::string& sceneAssetName, Json scene, float startTime, const UserData& userData);
+  // Ends the load: builds the scene and reports success, or reports why it could not.
+  void Complete(const std::string& sceneAssetName, const Json& scene, float startTime, const UserData& userData);
+  // Builds the roots into a new scene handle; -1 (with the reason) when one cannot be built.
+  int Instantiate(const std::string& sceneAssetName, const Json& scene, std::string& error);
   void Fire(GameEventArgs* e);
 
   std::vector<LoadedScene> loaded_;

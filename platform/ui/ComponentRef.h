@@ -1,6 +1,7 @@
 // ComponentRef: a weak reference to a component on another object (a toggle's checkmark, a
 // button's target graphic). Get() is null once its object has been destroyed or the component
-// removed from it.
+// removed from it. Get() compiles where T is only declared (forms keep refs to forward-declared
+// widgets), so the component is remembered as a Component too, taken while T is complete.
 #pragma once
 #include "platform/ui/GameObjectRef.h"
 
@@ -11,13 +12,13 @@ class ComponentRef {
  public:
   ComponentRef() = default;
   ComponentRef(T* component)  // NOLINT: implicit, like a pointer
-      : object_(component ? &component->gameObject() : nullptr), component_(component) {}
+      : object_(component ? &component->gameObject() : nullptr), component_(component), asComponent_(component) {}
 
   T* Get() const {
     GameObject* object = object_.Get();
     if (!object || !component_) return nullptr;
     for (const auto& owned : object->components())
-      if (owned.get() == component_) return component_;
+      if (owned.get() == asComponent_) return component_;
     return nullptr;
   }
   T* operator->() const { return Get(); }
@@ -26,6 +27,7 @@ class ComponentRef {
  private:
   GameObjectRef object_;
   T* component_ = nullptr;
+  const Component* asComponent_ = nullptr;
 };
 
 }  // namespace Corvel::Platform

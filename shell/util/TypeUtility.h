@@ -1,10 +1,12 @@
-// TypeUtility: full type names in the game's namespace, and random picks from a map.
+// TypeUtility: full type names in the game's namespace, entity logic classes by name, and
+// random picks from a map.
 #pragma once
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/OrderedMap.h"
+#include "platform/framework/LogicType.h"
 #include "shell/util/RandomUtility.h"
 
 namespace Corvel {
@@ -13,6 +15,9 @@ class TypeUtility {
  public:
   // "" for an empty name; unchanged when it already starts with "Corvel.".
   static std::string GetEntitFullTypeName(std::string_view entityTypeName);
+  // The registered entity logic class of that name (with or without "Corvel."); null for an
+  // empty or unknown name.
+  static const Platform::Framework::LogicType* GetEntityType(std::string_view entityTypeName);
 
   // Up to `count` distinct entries picked at random, in the order they were picked.
   template <typename Map>

@@ -6,7 +6,14 @@
 #include "platform/engine/World.h"
 #include "platform/framework/FrameworkHost.h"
 #include "platform/framework/ReferencePool.h"
+#include "platform/render/SpriteResolver.h"
 #include "platform/tween/Tweens.h"
+#include "shell/assets/FontLoadManage.h"
+#include "shell/assets/MaterialLoadManage.h"
+#include "shell/assets/PrefabLoadManage.h"
+#include "shell/assets/SoundExtension.h"
+#include "shell/assets/SpineLoadManage.h"
+#include "shell/assets/SpriteLoadManage.h"
 #include "shell/entry/GameEntry.h"
 #include "shell/entry/GameFrameworkSetup.h"
 
@@ -37,8 +44,26 @@ std::string GameHarness::CopyPackage(const std::string& tag) {
   return root;
 }
 
+namespace {
+
+// A game starts as a new process would: the static asset caches and the music serial belong to
+// the run. A request left pending by an earlier harness would never be answered by this one's
+// resource component, and its cache would never report ready.
+void ResetRunState() {
+  SpriteLoadManage::Reset();
+  MaterialLoadManage::Reset();
+  PrefabLoadManage::Reset();
+  SpineLoadManage::Reset();
+  FontLoadManage::Reset();
+  Platform::SpriteResolver::Reset();
+  SoundExtension::s_MusicSerialId.reset();
+}
+
+}  // namespace
+
 GameHarness::GameHarness(const Options& options) {
   log_ = std::make_unique<Platform::LogCapture>();
+  ResetRunState();
   userDir_ = options.userDir;
   if (userDir_.empty()) {
     userDir_ = MakeTempDir("user");

@@ -134,6 +134,27 @@ TEST(TextRowParsing, ValueSyntax) {
   EXPECT_THROW(DataTableExtension::ParseInt32("99999999999"), DataRowError);
 }
 
+TEST(TextRowParsing, FloatsAreDecimalNotationInsideTheFloatRange) {
+  struct Case {
+    const char* text;
+    bool valid;
+    float value;
+  };
+  const Case cases[] = {
+      {"1.5", true, 1.5f},   {"-0.25", true, -0.25f}, {".5", true, 0.5f},  {"3", true, 3.0f},
+      {"1e3", true, 1000.0f}, {" 2.5 ", true, 2.5f},  {"0x10", false, 0},  {"inf", false, 0},
+      {"Infinity", false, 0}, {"nan", false, 0},      {"1e40", false, 0},  {"-1e40", false, 0},
+      {"1,5", false, 0},      {"-", false, 0},        {".", false, 0},     {"1.2.3", false, 0},
+  };
+  for (const auto& c : cases) {
+    if (c.valid) {
+      EXPECT_FLOAT_EQ(DataTableExtension::ParseSingle(c.text), c.value) << c.text;
+    } else {
+      EXPECT_THROW(DataTableExtension::ParseSingle(c.text), DataRowError) << c.text;
+    }
+  }
+}
+
 TEST(TableNames, SplitIntoRowClassAndTable) {
   struct Case {
     std::string name;

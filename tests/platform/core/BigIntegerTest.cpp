@@ -136,7 +136,15 @@ TEST(BigIntegerTest, FromDoubleTruncatesTowardZero) {
 struct RoundingCase {
   BigInteger value;
   double expected;
-  friend void PrintTo(const RoundingCase& c, std::ostream* out) { *out << c.value; }
+  // Long values are cut to their leading digits so test names stay readable.
+  friend void PrintTo(const RoundingCase& c, std::ostream* out) {
+    const std::string digits = c.value.ToString();
+    if (digits.size() <= 24) {
+      *out << digits;
+    } else {
+      *out << digits.substr(0, 12) << "... (" << digits.size() << " digits)";
+    }
+  }
 };
 
 class BigIntegerToDoubleTest : public testing::TestWithParam<RoundingCase> {};

@@ -9,10 +9,6 @@ namespace Corvel::Platform {
 namespace {
 
 TEST(LogTest, PositionalPlaceholdersFormatAndMismatchesAreLoggedRaw) {
-  struct Case {
-    std::string logged;
-    std::string expected;
-  };
   LogCapture capture;
   Log::Info("Loaded {0} rows from '{1}'.", 12, "Entity.txt");
   Log::Info("{1} before {0}, {0} again", "a", "b");
@@ -20,16 +16,16 @@ TEST(LogTest, PositionalPlaceholdersFormatAndMismatchesAreLoggedRaw) {
   Log::Info("Too few arguments: {0} {1}", 1);  // a mistake in a message never throws
   Log::Info("Bad placeholder {x}", 1);
   Log::Info("Braces inside an argument stay: {0}", "{1}");
-  const std::vector<Case> cases = {
-      {capture.Lines().at(0).message, "Loaded 12 rows from 'Entity.txt'."},
-      {capture.Lines().at(1).message, "b before a, a again"},
-      {capture.Lines().at(2).message, "No arguments keeps {0} as written"},
-      {capture.Lines().at(3).message, "Too few arguments: {0} {1}"},
-      {capture.Lines().at(4).message, "Bad placeholder {x}"},
-      {capture.Lines().at(5).message, "Braces inside an argument stay: {1}"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(c.logged, c.expected);
-  EXPECT_EQ(capture.Lines().size(), cases.size());
+  std::vector<std::string> messages;
+  for (const auto& line : capture.Lines()) messages.push_back(line.message);
+  EXPECT_EQ(messages, (std::vector<std::string>{
+                          "Loaded 12 rows from 'Entity.txt'.",
+                          "b before a, a again",
+                          "No arguments keeps {0} as written",
+                          "Too few arguments: {0} {1}",
+                          "Bad placeholder {x}",
+                          "Braces inside an argument stay: {1}",
+                      }));
 }
 
 TEST(LogTest, LevelsReachSinksAndTheMinimumLevelFilters) {

@@ -9,6 +9,7 @@
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
+#include "platform/framework/LoadSceneDependencyAssetEventArgs.h"
 #include "platform/framework/LoadSceneFailureEventArgs.h"
 #include "platform/framework/LoadSceneSuccessEventArgs.h"
 #include "platform/framework/LoadSceneUpdateEventArgs.h"
@@ -135,6 +136,76 @@ TEST_F(SceneComponentTest, BadScenesFailWithTheReason) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, c.asset));
   }
   EXPECT_EQ(world().Find("ok"), nullptr);
+}
+
+TEST_F(SceneComponentTest, DependenciesLoadBeforeTheRootsAndAFailingOneFailsTheScene) {
+  rig.WriteAsset("Assets/GameMain/Textures/Board.png", "png");
+  rig.WriteAsset("Assets/GameMain/Sounds/Theme.wav", "wav");
+  struct Case {
+    const char* name;
+    const char* scene;
+    std::vector<std::string> dependencyEvents;  // "<asset> <loaded>/<total>"
+    const char* errorFragment;                  // null when the scene loads
+  };
+  const Case cases[] = {
+      {"AllPresent",
+       R"({"dependencies": ["Assets/GameMain/Textures/Board.png", "Assets/GameMain/Sounds/Theme.wav"],
+           "roots": [{"name": "Root"}]})",
+       {"Assets/GameMain/Textures/Board.png 1/2", "Assets/GameMain/Sounds/Theme.wav 2/2"},
+       nullptr},
+      {"SingleRootWithDependencies",
+       R"({"name": "Root", "dependencies": ["Assets/GameMain/Textures/Board.png"]})",
+       {"Assets/GameMain/Textures/Board.png 1/1"},
+       nullptr},
+      {"OneMissing",
+       R"({"dependencies": ["Assets/GameMain/Textures/Board.png", "Assets/GameMain/Textures/Gone.png"],
+           "roots": [{"name": "Root"}]})",
+       {"Assets/GameMain/Textures/Board.png 1/2"},
+       "Dependency asset 'Assets/GameMain/Textures/Gone.png'"},
+      {"NotAList", R"({"dependencies": "Assets/GameMain/Textures/Board.png", "roots": [{"name": "Root"}]})", {},
+       "\"dependencies\""},
+  };
+  std::vector<std::string> dependencyEvents;
+  struct DependencyListener {
+    std::vector<std::string>* out;
+    void On(const void*, GameEventArgs& e) {
+      auto& d = static_cast<LoadSceneDependencyAssetEventArgs&>(e);
+      out->push_back(d.dependencyAssetName + " " + std::to_string(d.loadedCount) + "/" + std::to_string(d.totalCount));
+    }
+  } listener{&dependencyEvents};
+  const EventHandler handler(&listener, &DependencyListener::On);
+  rig.events->Subscribe(LoadSceneDependencyAssetEventArgs::EventId(), handler);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string asset = std::string("Assets/GameMain/Scenes/") + c.name + ".json";
+    rig.WriteAsset(asset, c.scene);
+    recorder->seen.clear();
+    dependencyEvents.clear();
+    LogCapture log;
+    scenes->LoadScene(asset, 0, 5);
+    rig.RunFrames(1);
+    EXPECT_EQ(world().Find("Root"), nullptr) << "the roots wait for the dependencies";
+    rig.RunFrames(2);
+    EXPECT_EQ(dependencyEvents, c.dependencyEvents);
+    ASSERT_EQ(recorder->seen.size(), 1u);
+    EXPECT_EQ(recorder->seen[0].success, c.errorFragment == nullptr);
+    EXPECT_EQ(std::any_cast<int>(recorder->seen[0].userData), 5);
+    EXPECT_FALSE(scenes->SceneIsLoading(asset));
+    EXPECT_EQ(scenes->SceneIsLoaded(asset), c.errorFragment == nullptr);
+    if (c.errorFragment) {
+      EXPECT_NE(recorder->seen[0].errorMessage.find(c.errorFragment), std::string::npos)
+          << recorder->seen[0].errorMessage;
+      EXPECT_TRUE(log.Contains(LogLevel::Error, asset));
+      EXPECT_EQ(world().Find("Root"), nullptr);
+    } else {
+      EXPECT_NE(world().Find("Root"), nullptr);
+      EXPECT_EQ(log.Count(LogLevel::Error), 0);
+      EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+      scenes->UnloadScene(asset);
+      rig.RunFrames(1);
+    }
+  }
+  rig.events->Unsubscribe(LoadSceneDependencyAssetEventArgs::EventId(), handler);
 }
 
 TEST_F(SceneComponentTest, ASceneLoadedOrLoadingIsNotLoadedTwice) {

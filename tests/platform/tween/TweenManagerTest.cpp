@@ -26,6 +26,7 @@ struct KillCase {
   bool complete;
   float expectedA;
   std::vector<std::string> expectedEvents;
+  friend void PrintTo(const KillCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class KillByKeyTest : public TweenManagerTest, public ::testing::WithParamInterface<KillCase> {};

@@ -81,6 +81,42 @@ TEST_F(TimeUtilityTest, WeekBoundaries) {
   EXPECT_FALSE(TimeUtility::CheckWithinThisWeek(sunday + 7 * 86400));
 }
 
+// Nine hours ahead of UTC: Saturday 20:00 UTC is already Sunday 05:00 here, so every answer
+// shows whether it reckons in local time or in UTC.
+TEST_F(TimeUtilityTest, DayAnswersAreLocalAndTheWeekCheckIsUtc) {
+  setenv("TZ", "JST-9", 1);
+  tzset();
+  SetNow(2026, 3, 7, 20, 0, 0);
+  const std::int64_t hour = 3600, day = 86400;
+  const std::int64_t localMidnight = DateTime(2026, 3, 7, 15, 0, 0, DateTimeKind::Utc).ToUnixSeconds();
+  EXPECT_EQ(TimeUtility::GetCurrentTimeStampForLocalFirstDate(), localMidnight);
+  EXPECT_TRUE(TimeUtility::CheckWithinToday(localMidnight));
+  EXPECT_FALSE(TimeUtility::CheckWithinToday(localMidnight - 1));
+  EXPECT_FALSE(TimeUtility::CheckWithinToday(localMidnight + day));
+  // Local Sunday: this week's Monday is six local days back.
+  EXPECT_EQ(TimeUtility::GetCurrentTimeStampForLocalDate(true), localMidnight - 6 * day);
+  EXPECT_EQ(TimeUtility::CalRemainTimeForPeriod(1).Ticks(), 19 * hour * 10000000);
+  EXPECT_EQ(TimeUtility::CalRemainTimeForPeriod(7).Ticks(), (6 * day + 19 * hour) * 10000000);
+  EXPECT_EQ(TimeUtility::GetToNextDayRemainingTime().Ticks(), (19 * hour - 1) * 10000000);
+  // The UTC week still runs from Sunday 1 March.
+  const std::int64_t utcWeekStart = DateTime(2026, 3, 1, DateTimeKind::Utc).ToUnixSeconds();
+  EXPECT_TRUE(TimeUtility::CheckWithinThisWeek(utcWeekStart));
+  EXPECT_FALSE(TimeUtility::CheckWithinThisWeek(utcWeekStart - 1));
+  EXPECT_FALSE(TimeUtility::CheckWithinThisWeek(utcWeekStart + 7 * day));
+  EXPECT_EQ(TimeUtility::GetCurrentLocalTimeStamp(), TimeUtility::GetCurrentTimeStamp());
+}
+
+TEST_F(TimeUtilityTest, AnUnsupportedPeriodRaisesItsMessage) {
+  for (int period : {0, 3, 30}) {
+    try {
+      TimeUtility::CalRemainTimeForPeriod(period);
+      ADD_FAILURE() << period;
+    } catch (const std::invalid_argument& e) {
+      EXPECT_STREQ(e.what(), "不支持的周期参数");
+    }
+  }
+}
+
 TEST_F(TimeUtilityTest, UniqueDatesKeepFirstOccurrenceOrder) {
   std::int64_t day = 86400;
   auto dates = TimeUtility::ConvertTimeStampListToUniqueDateList({5 * day + 10, 2 * day, 5 * day + 500, 2 * day + 1, 9 * day});
