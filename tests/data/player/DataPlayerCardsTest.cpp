@@ -11,16 +11,12 @@
 #include "data/player/DataPlayer.h"
 #include "platform/core/Log.h"
 #include "tests/data/player/ProgressTestRig.h"
+#include "tests/support/PrintCaseName.h"
 
 namespace Corvel::Data {
 namespace {
 
-// Parameterised cases print as their names.
-template <typename Case>
-  requires requires(const Case& c) { std::string(c.name); }
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
+using ::Corvel::Testing::PrintTo;
 
 using Platform::LogCapture;
 using Platform::LogLevel;

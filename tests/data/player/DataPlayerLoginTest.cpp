@@ -13,17 +13,13 @@
 #include "platform/core/Log.h"
 #include "platform/core/TimeSpan.h"
 #include "tests/data/player/ProgressTestRig.h"
+#include "tests/support/PrintCaseName.h"
 #include "tests/data/player/RecordComparison.h"
 
 namespace Corvel::Data {
 namespace {
 
-// Parameterised cases print as their names.
-template <typename Case>
-  requires requires(const Case& c) { std::string(c.name); }
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
+using ::Corvel::Testing::PrintTo;
 
 using Platform::DateTime;
 using Platform::DateTimeKind;
