@@ -20,7 +20,6 @@
 #include "shell/events/PlayerDungeonKeyChangeEventArgs.h"
 #include "shell/events/PlayerRedBottleChangeEventArgs.h"
 #include "shell/events/PlayerTicketSkipAdChangeEventArgs.h"
-#include "shell/util/TimeUtility.h"
 
 namespace Corvel::Data {
 CORVEL_REGISTER_DATA_MODULE(DataPlayer, "Corvel.Data.DataPlayer")
