@@ -1,5 +1,7 @@
 #include "platform/engine/Transform.h"
 
+#include "platform/engine/ObjectPath.h"
+
 #include <algorithm>
 #include <climits>
 #include <string>
@@ -21,18 +23,6 @@ Vector2 Rotate(Vector2 v, float degrees) {
 }
 
 float SafeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
-
-std::vector<std::string_view> SplitPath(std::string_view path) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t slash = path.find('/', start);
-    if (slash == std::string_view::npos) slash = path.size();
-    if (slash > start) parts.push_back(path.substr(start, slash - start));
-    start = slash + 1;
-  }
-  return parts;
-}
 
 // First match depth first, so a later sibling of the same name is tried when an earlier one
 // lacks the rest of the path.
@@ -90,7 +80,7 @@ Transform* Transform::GetChild(int index) const {
   return children_[index];
 }
 
-Transform* Transform::Find(std::string_view path) const { return Descend(this, SplitPath(path), 0); }
+Transform* Transform::Find(std::string_view path) const { return Descend(this, SplitObjectPath(path), 0); }
 
 Transform* Transform::root() {
   Transform* t = this;

@@ -1,5 +1,7 @@
 #include "platform/engine/World.h"
 
+#include "platform/engine/ObjectPath.h"
+
 #include <algorithm>
 #include <map>
 #include <unordered_map>
@@ -19,18 +21,6 @@ World* currentWorld = nullptr;
 constexpr float kWaitTolerance = 1e-5f;
 // Destroy sweeps repeat while callbacks destroy more; past this the rest waits a frame.
 constexpr int kMaxSweepRounds = 16;
-
-std::vector<std::string_view> SplitPath(std::string_view path) {
-  std::vector<std::string_view> parts;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t slash = path.find('/', start);
-    if (slash == std::string_view::npos) slash = path.size();
-    if (slash > start) parts.push_back(path.substr(start, slash - start));
-    start = slash + 1;
-  }
-  return parts;
-}
 
 std::string DescribeError(const std::exception_ptr& error) {
   try {
@@ -224,7 +214,7 @@ GameObject* SearchAnywhere(GameObject& from, const std::vector<std::string_view>
 // a single name finds an object of that name anywhere. Objects waiting to be destroyed are skipped.
 static GameObject* FindByPath(const std::vector<GameObject*>& roots, std::string_view path, bool includeInactive) {
   bool rootOnly = !path.empty() && path.front() == '/';
-  auto parts = SplitPath(path);
+  auto parts = SplitObjectPath(path);
   if (parts.empty()) return nullptr;
   for (GameObject* root : roots)
     if (root->name() == parts[0] && Visible(*root, includeInactive))
