@@ -115,10 +115,16 @@ int main(int argc, char** argv) {
       delta = std::min(0.1f, std::chrono::duration<float>(now - last).count());
       last = now;
     }
+    auto frameStart = Clock::now();
     engine.Tick(delta);
     if (!headless) {
       auto spent = Clock::now() - last;
       if (spent < frameBudget) std::this_thread::sleep_for(frameBudget - spent);
+    } else if (frames < 0) {
+      // An open-ended headless run keeps real time instead of spinning a core.
+      auto step = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(options.fixedFrameStep));
+      auto spent = Clock::now() - frameStart;
+      if (spent < step) std::this_thread::sleep_for(step - spent);
     }
   }
   if (!screenshotPath.empty()) {
