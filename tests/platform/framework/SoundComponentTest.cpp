@@ -1,6 +1,7 @@
 #include "platform/framework/SoundComponent.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -28,12 +29,19 @@ const std::string kMissing = "Assets/GameMain/Sounds/missing.wav";
 class SoundComponentTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    packageRoot_ = std::string(CORVEL_BINARY_DIR) + "/test-packages/sound-component";
+    // One folder per process: ctest runs this suite's tests as parallel processes, and a shared
+    // folder would be rewritten under a test that is reading it.
+    packageRoot_ = std::string(CORVEL_BINARY_DIR) + "/test-packages/sound-component-" + std::to_string(::getpid());
     std::string dir = packageRoot_ + "/GameMain/Sounds";
     std::filesystem::create_directories(dir);
     TestSupport::WriteBytes(dir + "/short.wav", TestSupport::MakeWav(0.1f));
     TestSupport::WriteBytes(dir + "/long.wav", TestSupport::MakeWav(5.0f));
     TestSupport::WriteBytes(dir + "/junk.wav", {'n', 'o', 'p', 'e'});
+  }
+
+  static void TearDownTestSuite() {
+    std::error_code error;
+    std::filesystem::remove_all(packageRoot_, error);
   }
 
   void SetUp() override {

@@ -1,6 +1,7 @@
 #include "platform/framework/UIComponent.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -101,7 +102,9 @@ const std::string kMissing = "Assets/GameMain/UI/UIForms/Missing.json";
 class UIComponentTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    packageRoot_ = std::string(CORVEL_BINARY_DIR) + "/test-packages/ui-component";
+    // One folder per process: ctest runs this suite's tests as parallel processes, and a shared
+    // folder would be rewritten under a test that is reading it.
+    packageRoot_ = std::string(CORVEL_BINARY_DIR) + "/test-packages/ui-component-" + std::to_string(::getpid());
     std::string dir = packageRoot_ + "/GameMain/UI/UIForms";
     std::filesystem::create_directories(dir);
     auto form = [](const std::string& name) {
@@ -114,6 +117,11 @@ class UIComponentTest : public ::testing::Test {
     std::ofstream(dir + "/FormC.json") << form("C");
     std::ofstream(dir + "/NoLogic.json") << R"({"name": "NoLogic", "rect": {}})";
     std::ofstream(dir + "/Broken.json") << "{ this is not json";
+  }
+
+  static void TearDownTestSuite() {
+    std::error_code error;
+    std::filesystem::remove_all(packageRoot_, error);
   }
 
   void SetUp() override {
