@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "data/player/RecordFormatError.h"
+#include "data/player/RecordTraits.h"
 #include "data/player/ValueTuple.h"
 #include "platform/core/BigInteger.h"
 #include "platform/core/DateTime.h"
@@ -49,21 +50,11 @@ class RecordCodec {
 
  private:
   template <typename T>
-  struct IsVector : std::false_type {};
-  template <typename T, typename A>
-  struct IsVector<std::vector<T, A>> : std::true_type {};
-
+  using IsVector = RecordTraits::IsVector<T>;
   template <typename T>
-  struct IsOrderedMap : std::false_type {};
-  template <typename K, typename V>
-  struct IsOrderedMap<Platform::OrderedMap<K, V>> : std::true_type {};
-
+  using IsOrderedMap = RecordTraits::IsOrderedMap<T>;
   template <typename T>
-  struct IsValueTuple : std::false_type {};
-  template <typename A, typename B, typename C>
-  struct IsValueTuple<ValueTuple<A, B, C>> : std::true_type {
-    static constexpr bool HasThird = !std::is_void_v<C>;
-  };
+  using IsValueTuple = RecordTraits::IsValueTuple<T>;
 
   template <typename T>
   static constexpr bool IsRecord = requires(T& record) { T::VisitFields(record, [](const char*, auto&) {}); };

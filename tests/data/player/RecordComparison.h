@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "data/player/RecordTraits.h"
 #include "data/player/ValueTuple.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/OrderedMap.h"
@@ -68,11 +69,7 @@ class RecordComparison {
 
  private:
   template <typename T>
-  struct IsList : std::false_type {};
-  template <typename T, typename A>
-  struct IsList<std::vector<T, A>> : std::true_type {};
-  template <typename K, typename V>
-  struct IsList<Platform::OrderedMap<K, V>> : std::true_type {};
+  struct IsList : std::bool_constant<RecordTraits::IsVector<T>::value || RecordTraits::IsOrderedMap<T>::value> {};
 
   template <typename T>
   struct IsPair : std::false_type {};
@@ -80,11 +77,7 @@ class RecordComparison {
   struct IsPair<std::pair<A, B>> : std::true_type {};
 
   template <typename T>
-  struct IsValueTuple : std::false_type {};
-  template <typename A, typename B, typename C>
-  struct IsValueTuple<ValueTuple<A, B, C>> : std::true_type {
-    static constexpr bool HasThird = !std::is_void_v<C>;
-  };
+  using IsValueTuple = RecordTraits::IsValueTuple<T>;
 
   template <typename L, typename R>
   static std::string Differs(const std::string& path, const L& left, const R& right) {
