@@ -168,8 +168,9 @@ struct SdlRenderer::Impl {
     const std::string& path = ResolveFont(font);
     auto key = std::make_pair(path, size);
     if (auto found = fonts.find(key); found != fonts.end()) return found->second;
-    TTF_Font* opened = TTF_OpenFont(path.c_str(), size);
-    if (!opened && path != FontRef::kDefaultPath) opened = TTF_OpenFont(FontRef::kDefaultPath, size);
+    TTF_Font* opened = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), size);
+    const std::string fallback = FontRef::DefaultFile();
+    if (!opened && !fallback.empty() && path != fallback) opened = TTF_OpenFont(fallback.c_str(), size);
     if (!opened && failedFonts.insert(path).second)
       Log::Error("Font '{0}' cannot be opened ({1}); its texts are not drawn.", path, TTF_GetError());
     fonts[key] = opened;
@@ -358,15 +359,17 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererOptions& optio
     Log::Error("Renderer cannot be created: {0}", SDL_GetError());
     return nullptr;
   }
-  // Logical size belongs to the window target, so set it before switching to the virtual screen.
-  SDL_RenderSetLogicalSize(impl.renderer, options.virtualWidth, options.virtualHeight);
+  // No SDL logical size: EndFrame letter-boxes the virtual screen itself and the event pump maps
+  // input back through the same box, so SDL leaves mouse and finger coordinates as they come.
+  int shownWidth = windowWidth, shownHeight = windowHeight;
+  SDL_GetWindowSize(impl.window, &shownWidth, &shownHeight);
+  impl.events.SetWindowSize(shownWidth, shownHeight);
   impl.target = SDL_CreateTexture(impl.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                   options.virtualWidth, options.virtualHeight);
   if (!impl.target) {
     Log::Error("Virtual screen texture cannot be created: {0}", SDL_GetError());
     return nullptr;
   }
-  SDL_SetRenderTarget(impl.renderer, impl.target);
   SDL_SetRenderDrawBlendMode(impl.renderer, SDL_BLENDMODE_BLEND);
   Log::Info("Window {0}x{1} for a {2}x{3} screen, {4} renderer.", windowWidth, windowHeight, options.virtualWidth,
             options.virtualHeight, self->driverName());
@@ -384,6 +387,7 @@ int SdlRenderer::height() const { return impl_->options.virtualHeight; }
 
 void SdlRenderer::BeginFrame(Color clear) {
   impl_->inFrame = true;
+  SDL_SetRenderTarget(impl_->renderer, impl_->target);
   impl_->clip.reset();
   SDL_RenderSetClipRect(impl_->renderer, nullptr);
   SDL_Color c = ToSdl(clear);
@@ -399,12 +403,17 @@ void SdlRenderer::EndFrame() {
   SDL_SetRenderTarget(impl.renderer, nullptr);
   SDL_SetRenderDrawColor(impl.renderer, 0, 0, 0, 255);
   SDL_RenderClear(impl.renderer);
-  SDL_RenderCopy(impl.renderer, impl.target, nullptr, nullptr);
+  int outputWidth = impl.options.virtualWidth, outputHeight = impl.options.virtualHeight;
+  SDL_GetRendererOutputSize(impl.renderer, &outputWidth, &outputHeight);
+  const auto box = SdlEventPump::LetterBox(impl.options.virtualWidth, impl.options.virtualHeight, outputWidth,
+                                           outputHeight);
+  const SDL_FRect shown{box.x, box.y, static_cast<float>(impl.options.virtualWidth) * box.scale,
+                        static_cast<float>(impl.options.virtualHeight) * box.scale};
+  SDL_RenderCopyF(impl.renderer, impl.target, nullptr, &shown);
   SDL_RenderPresent(impl.renderer);
-  // Back on the virtual screen, so the last frame stays readable for screenshots.
-  SDL_SetRenderTarget(impl.renderer, impl.target);
+  // The window stays the target between frames: with the virtual screen as target, SDL rescales
+  // finger coordinates as if the window were that texture. Screenshots switch to it to read.
   SDL_SetRenderDrawBlendMode(impl.renderer, SDL_BLENDMODE_BLEND);
-  impl.ApplyClip(impl.clip);
 }
 
 void SdlRenderer::FillRect(const Rect& rect, Color color) {
@@ -550,7 +559,9 @@ bool SdlRenderer::SaveScreenshot(const std::string& path) {
     Log::Error("Screenshot '{0}': no surface: {1}", path, SDL_GetError());
     return false;
   }
+  if (!impl.inFrame) SDL_SetRenderTarget(impl.renderer, impl.target);
   bool ok = SDL_RenderReadPixels(impl.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch) == 0;
+  if (!impl.inFrame) SDL_SetRenderTarget(impl.renderer, nullptr);
   if (!ok) Log::Error("Screenshot '{0}': cannot read pixels: {1}", path, SDL_GetError());
   if (ok) {
     std::error_code error;

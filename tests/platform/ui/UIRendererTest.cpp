@@ -151,7 +151,7 @@ TEST_F(UIRendererTest, PreserveAspectFitsTheSpriteInsideTheRect) {
 TEST_F(UIRendererTest, TextDrawsWithoutTagsScaledOutlinedAndAligned) {
   engine_.screen().SetSize(1500, 3120);  // twice the reference size
   Text* text = MakeRect("Label", MakeCanvas("Canvas"), {0, 0, 300, 60})->AddComponent<Text>();
-  text->SetText("Read <link=\"https://example.org\"><color=#00f>the terms</color></link>");
+  text->SetText("Read <b><color=#00f>the terms</color></b>");
   text->SetFontSize(20);
   text->SetAlignment(TextAlignment::MiddleCenter);
   text->SetOutlineDistance(1.5f);
@@ -169,6 +169,35 @@ TEST_F(UIRendererTest, TextDrawsWithoutTagsScaledOutlinedAndAligned) {
   DrawFrame();
   EXPECT_EQ(renderer_.records()[0].rect, Rect(0, 1500, 300, 60));
   EXPECT_EQ(renderer_.textSizes[0], 20);
+}
+
+// Link words are drawn apart in the link colour with an underline; the rest keeps the text's
+// colour. Default metrics: 11 units a character at size 20, so "Read " is 55 wide.
+TEST_F(UIRendererTest, LinkWordsDrawInTheLinkColourUnderlined) {
+  Text* text = MakeRect("Label", MakeCanvas("Canvas"), {0, 0, 300, 60})->AddComponent<Text>();
+  text->SetText("Read <link=\"https://example.org\">the terms</link> now");
+  text->SetFontSize(20);
+  text->SetColor(Color(1, 1, 1));
+  text->SetLinkColor(Color(0, 0.5f, 1));
+  const auto& records = DrawFrame();
+  std::vector<NullRenderer::DrawRecord> texts, fills;
+  for (const auto& record : records)
+    (record.kind == NullRenderer::DrawKind::Text ? texts : fills).push_back(record);
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0].text, "Read ");
+  EXPECT_EQ(texts[0].color, Color(1, 1, 1));
+  EXPECT_EQ(texts[1].text, "the terms");
+  EXPECT_EQ(texts[1].color, Color(0, 0.5f, 1));
+  EXPECT_EQ(texts[1].rect.x, 55);
+  EXPECT_EQ(texts[2].text, " now");
+  ASSERT_EQ(fills.size(), 1u) << "one underline";
+  EXPECT_EQ(fills[0].rect.x, texts[1].rect.x);
+  EXPECT_EQ(fills[0].rect.width, texts[1].rect.width);
+  EXPECT_GT(fills[0].rect.y, texts[1].rect.y);
+  EXPECT_EQ(fills[0].color, Color(0, 0.5f, 1));
+  // What was drawn is what is hit.
+  EXPECT_EQ(text->FindLinkAt({80, 50}), "https://example.org");
+  EXPECT_EQ(text->FindLinkAt({20, 50}), "");
 }
 
 TEST_F(UIRendererTest, AttachedRendererDrawsTheUIWithTheRenderSystemFrame) {
