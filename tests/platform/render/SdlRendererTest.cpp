@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/render/SpriteAtlas.h"
@@ -183,6 +185,34 @@ TEST_F(SdlRendererTest, MissingFontFallsBackToTheDefaultWithOneWarning) {
   ASSERT_TRUE(image && image->ok());
   EXPECT_GT(image->CountDifferent({0, 0, 200, 100}, kBackground), 30);
   EXPECT_EQ(log_.Count(LogLevel::Warning), 1);
+}
+
+// The Chinese preset's font has the glyphs: two different characters draw two different
+// shapes. The default font has none, and draws the same box (or nothing) for both.
+TEST_F(SdlRendererTest, ChineseTextDrawsGlyphsWithTheShippedChineseFont) {
+  std::ifstream preset(fs::path(CORVEL_SOURCE_DIR) / "assets/GameMain/Res/Fonts/CangErYuMoW04-CN-Min SDF.font");
+  const auto json = nlohmann::json::parse(preset, nullptr, false);
+  ASSERT_TRUE(json.is_object());
+  const FontRef chinese(json.value("file", ""));
+  ASSERT_FALSE(FontRef::Find(chinese.path()).empty()) << chinese.path() << " is not installed (scripts/setup)";
+  renderer_->BeginFrame(Color::Black());
+  renderer_->DrawText("\u4E2D", chinese, 60, Rect(0, 0, 100, 100), Color::White());        // 中
+  renderer_->DrawText("\u6587", chinese, 60, Rect(100, 0, 100, 100), Color::White());      // 文
+  renderer_->DrawText("\u4E2D", FontRef::Default(), 60, Rect(0, 100, 100, 100), Color::White());
+  renderer_->DrawText("\u6587", FontRef::Default(), 60, Rect(100, 100, 100, 100), Color::White());
+  renderer_->EndFrame();
+  auto image = Shoot();
+  ASSERT_TRUE(image && image->ok());
+  auto differences = [&](int top) {
+    int count = 0;
+    for (int y = top; y < top + 100; ++y)
+      for (int x = 0; x < 100; ++x)
+        if (!(image->At(x, y) == image->At(x + 100, y))) ++count;
+    return count;
+  };
+  EXPECT_GT(image->CountDifferent({0, 0, 100, 100}, kBackground), 300) << "the glyph has ink";
+  EXPECT_GT(differences(0), 300) << "two characters, two shapes";
+  EXPECT_LT(differences(100), 50) << "without the font both are the same box";
 }
 
 TEST_F(SdlRendererTest, TexturedSpritesShapesFillsAndClips) {
