@@ -348,6 +348,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(const SdlRendererOptions& optio
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool offscreen = driver && std::string(driver) == "offscreen";
+  // The software renderer draws into the offscreen window's own pixels; otherwise SDL backs that
+  // window with a GL texture, loading (and at exit unloading) a whole GL driver for nothing.
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   Uint32 flags = (options.software || offscreen) ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
   if (options.vsync && !(flags & SDL_RENDERER_SOFTWARE)) flags |= SDL_RENDERER_PRESENTVSYNC;
   impl.renderer = SDL_CreateRenderer(impl.window, -1, flags | SDL_RENDERER_TARGETTEXTURE);

@@ -100,7 +100,8 @@ bool Text::HasLinks() const { return supportRichText_ && !RichTextMarkup::Links(
 std::string Text::LayoutKey() const {
   const RectTransform* rect = rectTransform();
   const Rect area = rect ? rect->rect() : Rect();
-  return fmt::format("{0}\x1f{1}x{2}\x1f{3}", text_, area.width, area.height, EffectiveFontSize());
+  return fmt::format("{0}\x1f{1}x{2}\x1f{3}\x1f{4}\x1f{5}\x1f{6}\x1f{7}", text_, area.width, area.height,
+                     EffectiveFontSize(), font_.path(), static_cast<int>(alignment_), lineSpacing_, wraps());
 }
 
 std::string Text::FindLinkAt(Vector2 localPoint) const {

@@ -103,7 +103,7 @@ class Text : public Graphic, public ILayoutElement {
   float RectWidth() const;
   bool HasLinks() const;
   void DrawWithLinks(const UIDrawContext& context, Color color, int pixelSize, const TextOptions& options) const;
-  // Identifies what a layout was made for: the text, the rect's size and the font size.
+  // Identifies what a layout was made for: the text, the rect's size, the font and the alignment.
   std::string LayoutKey() const;
 
   std::string text_;
