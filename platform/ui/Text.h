@@ -1,6 +1,7 @@
 // Text: a UI text drawn in its rect with a font, size, colour and alignment, wrapped at the
 // rect's width unless horizontalOverflow is Overflow, optionally outlined (its own outline
-// fields, or an Outline component on the object) and optionally shrunk to fit (bestFit).
+// fields, or an Outline component on the object), optionally shadowed (its shadow fields, or a
+// Shadow component) and optionally shrunk to fit (bestFit).
 // Rich-text tags are not styled: they are stripped when drawn and measured.
 // Links: a text holding <link="id">..</link> reports, for a point anywhere in its rect, the
 // first link's id (glyph positions are not tracked, so the whole rect is that link's region).
@@ -68,6 +69,13 @@ class Text : public Graphic, public ILayoutElement {
   float outlineDistance() const { return outlineDistance_; }
   void SetOutlineDistance(float distance) { outlineDistance_ = distance; }
 
+  // Drop shadow of the text itself, in canvas units (y up); (0, 0) means none (a Shadow
+  // component still counts).
+  Color shadowColor() const { return shadowColor_; }
+  void SetShadowColor(Color color) { shadowColor_ = color; }
+  Vector2 shadowDistance() const { return shadowDistance_; }
+  void SetShadowDistance(Vector2 distance) { shadowDistance_ = distance; }
+
   // The text as drawn: tags stripped when rich text is on.
   std::string displayedText() const;
   // The size drawn: fontSize, or the best fit for the rect.
@@ -86,7 +94,8 @@ class Text : public Graphic, public ILayoutElement {
   // Fields: "text", "font", "fontSize", "fontStyle", "lineSpacing", "alignment",
   // "horizontalOverflow", "verticalOverflow", "supportRichText" (or "richText"), "bestFit"
   // (or "resizeTextForBestFit"), "resizeTextMinSize", "resizeTextMaxSize",
-  // "outline": {"color", "distance"} (or "outlineColor", "outlineDistance"), plus Graphic's.
+  // "outline": {"color", "distance"} (or "outlineColor", "outlineDistance"),
+  // "shadow": {"color", "distance"}, plus Graphic's.
   void Deserialize(const nlohmann::ordered_json& fields) override;
 
  private:
@@ -107,6 +116,8 @@ class Text : public Graphic, public ILayoutElement {
   int bestFitMax_ = 40;
   Color outlineColor_ = Color::Black();
   float outlineDistance_ = 0;
+  Color shadowColor_ = Color(0, 0, 0, 0.5f);
+  Vector2 shadowDistance_{0, 0};
 };
 
 }  // namespace Corvel::Platform
