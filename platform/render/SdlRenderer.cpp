@@ -426,6 +426,8 @@ std::string SdlRenderer::driverName() const {
   return info.name;
 }
 
+uint32_t SdlRenderer::windowId() const { return SDL_GetWindowID(impl_->window); }
+
 int SdlRenderer::width() const { return impl_->options.virtualWidth; }
 int SdlRenderer::height() const { return impl_->options.virtualHeight; }
 

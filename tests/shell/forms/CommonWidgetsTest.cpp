@@ -185,6 +185,32 @@ TEST_F(WidgetScene, HoldStopsWhenTheButtonTurnsOffAndANewHoldKeepsTheIntervalLef
   EXPECT_EQ(repeats, 2) << "half an interval was left, so the repeat comes with the end of the wait";
 }
 
+TEST_F(WidgetScene, MouseHoldOnAHoldButtonRepeatsThroughJitterAndClicksOnceOnRelease) {
+  GameObject* canvas = Canvas();
+  GameObject* object = Rect("Upgrade", canvas, {100, 100, 200, 100});
+  object->AddComponent<Platform::Image>();
+  auto* button = object->AddComponent<Platform::Button>();
+  auto* hold = object->AddComponent<UIBtnHold>();
+  int repeats = 0, clicks = 0;
+  hold->SetHoldBtn([&] { ++repeats; }, 0.1f);
+  button->onClick().AddListener([&] { ++clicks; });
+  engine.Tick(0.02f);
+  engine.input().PointerDown(150, 150);
+  engine.Tick(0.02f);
+  EXPECT_TRUE(hold->isHolding);
+  engine.input().PointerMove(175, 160);  // a hand is never still
+  for (int i = 0; i < 49; ++i) engine.Tick(0.02f);
+  EXPECT_GE(repeats, 4);
+  EXPECT_LE(repeats, 5);
+  engine.input().PointerUp(175, 160);
+  engine.Tick(0.02f);
+  EXPECT_FALSE(hold->isHolding);
+  EXPECT_EQ(clicks, 1);
+  const int afterRelease = repeats;
+  for (int i = 0; i < 20; ++i) engine.Tick(0.02f);
+  EXPECT_EQ(repeats, afterRelease);
+}
+
 TEST_F(WidgetScene, PopupClosesOnTheFirstPressOutsideAndStaysOnAPressInside) {
   GameObject* canvas = Canvas();
   GameObject* popup = Rect("Popup", canvas, {100, 100, 300, 300});
