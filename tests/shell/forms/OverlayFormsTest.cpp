@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "data/player/DataPlayer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Screen.h"
@@ -33,6 +34,7 @@
 #include "shell/forms/UIAgreementForm.h"
 #include "shell/forms/UIUpdateResourceForm.h"
 #include "shell/forms/UIExtension.h"
+#include "shell/forms/UIGuideBase.h"
 #include "shell/forms/UIGuideForm.h"
 #include "shell/forms/UIItemsFlyForm.h"
 #include "shell/forms/UIMaskForm.h"
@@ -384,6 +386,54 @@ TEST(GuideHollowOutTest, WithoutAHoleOrWithAlwaysFilterItBlocksEverywhere) {
   mask->realtimeRefresh = true;
   engine.Tick();
   EXPECT_EQ(mask->Mesh().vertices[4], Platform::Vector2(-175, -680));
+}
+
+}  // namespace
+}  // namespace Corvel
+
+namespace Corvel {
+namespace {
+
+// The guide-group runner over the shipped Guide table (one step per group, group n after n - 1,
+// group 6 after 2): which group starts, and how steps and groups finish.
+TEST_F(OverlayForms, GuideRunnerStartsTheFirstUnfinishedGroupWhosePreviousIsDone) {
+  GameObject* object = game.engine().world().CreateGameObject("Guide");
+  auto* runner = object->AddComponent<UIGuideBase>();
+  runner->InitData();
+  ASSERT_NE(runner->dataPlayer, nullptr);
+  ASSERT_NE(runner->dataGuide, nullptr);
+  runner->GuideGroups = {1, 2, 6};
+  runner->CheckGuideGroup();
+  EXPECT_EQ(runner->GroupId, 1);
+  EXPECT_EQ(runner->ids, std::vector<int>{1});
+  ASSERT_NE(runner->guideData, nullptr);
+  EXPECT_FALSE(UIGuideBase::IsGuiding) << "the runner's object has no UIBattlePrepareForm";
+
+  int ran = 0;
+  runner->RegisterStep(1, [&] { ++ran; });
+  runner->DelayExecute();
+  EXPECT_EQ(ran, 1) << "the row's FuncId names the step";
+  runner->NextGuide();  // the last step of group 1 finishes it and looks for the next group
+  EXPECT_TRUE(runner->dataPlayer->GuideGroupIsFinish(1));
+  EXPECT_EQ(runner->GroupId, 2);
+
+  runner->GuideGroups = {6};
+  runner->GroupId = 0;
+  runner->CheckGuideGroup();
+  EXPECT_EQ(runner->GroupId, 0) << "group 6 waits for group 2";
+  runner->TriggerGuideGroup(6);
+  EXPECT_EQ(runner->GroupId, 0) << "only trigger groups can be triggered";
+  runner->TriggerGroups = {6};
+  runner->TriggerGuideGroup(6);
+  EXPECT_EQ(runner->GroupId, 6);
+  runner->SkipGuide();
+  EXPECT_TRUE(runner->dataPlayer->GuideGroupIsFinish(6));
+  EXPECT_FALSE(UIGuideBase::IsGuiding);
+
+  runner->ids = {999};
+  runner->index = 0;
+  runner->Execute();
+  EXPECT_TRUE(game.log().Contains(LogLevel::Error, "guide data is nil , configId 999"));
 }
 
 }  // namespace
