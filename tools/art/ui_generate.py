@@ -290,7 +290,16 @@ def battle_form():
 
 def loading():
     def logo(pen):
-        return G.shield(pen, BLUE) + G.sword(G.Pen(pen.s, *G.box_of(pen, 0.24, 0.2, 0.76, 0.72)))
+        # A gold-rimmed blue shield with an upright sword.
+        rim, _ = G.shield(pen, GOLD)[0]
+        face = G.shield(G.Pen(pen.s, *G.box_of(pen, 0.1, 0.08, 0.9, 0.9)), BLUE)
+        blade = pen.poly((0.5, 0.14), (0.57, 0.24), (0.57, 0.62), (0.43, 0.62), (0.43, 0.24))
+        edge = pen.poly((0.5, 0.14), (0.57, 0.24), (0.57, 0.62), (0.5, 0.62))
+        guard = pen.rrect(0.32, 0.6, 0.68, 0.67, 0.03)
+        grip = pen.rrect(0.46, 0.66, 0.54, 0.8, 0.02)
+        pommel = pen.circle(0.5, 0.82, 0.045)
+        return [(rim, GOLD)] + face + [(blade, (236, 242, 250)), (edge, (190, 204, 224)), (guard, GOLD),
+                                       (grip, BROWN), (pommel, GOLD)]
     return {
         "loading_bg": K.vertical_backdrop(250, 520, (64, 110, 200), (34, 40, 78)),
         "progress_back": K.bar_back(300, 40),
