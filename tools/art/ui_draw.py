@@ -111,15 +111,18 @@ class Sheet:
         """Paints the mask in a colour, or a vertical gradient from `color` to `bottom` over the
         mask's own height (or top_y..bottom_y in final pixels)."""
         if bottom is None:
-            layer = Image.new("RGBA", self.img.size, rgba(color, alpha))
+            layer = Image.new("RGBA", self.img.size, rgba(color, 255))
         else:
             box = m.getbbox()
             if not box:
                 return
             y0 = top_y * SS if top_y is not None else box[1]
             y1 = bottom_y * SS if bottom_y is not None else box[3]
-            layer = gradient(self.img.size, color, bottom, y0, y1, alpha)
-        self.img.paste(layer, (0, 0), ImageChops.multiply(m, layer.getchannel("A")))
+            layer = gradient(self.img.size, color, bottom, y0, y1, 255)
+        # Composited, so a see-through paint (a gloss) lightens what is under it instead of
+        # making the sprite itself see-through.
+        layer.putalpha(m if alpha >= 255 else m.point(lambda v: v * alpha // 255))
+        self.img = Image.alpha_composite(self.img, layer)
 
     def shadow(self, m, dx=0, dy=3, blur=4, alpha=90, color=SHADOW):
         soft = m.filter(ImageFilter.GaussianBlur(blur * SS))
