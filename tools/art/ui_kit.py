@@ -1,4 +1,4 @@
-"""The widget pieces of the UI style: buttons, panels, tabs, toggles, bars, frames, badges.
+"""The widgets of the UI style: buttons, panels, tabs, toggles, bars, frames, badges.
 Each function draws one sprite on a new Sheet and returns (image, border); the border is the
 nine-slice inset [left, bottom, right, top] or None for a plain sprite."""
 from ui_draw import (BLUE, BLUE_DARK, CREAM, CREAM_DARK, GOLD, GOLD_DARK, GREEN, GREEN_DARK, GREY, GREY_DARK, INK,
