@@ -187,7 +187,11 @@ void UIItemsFlyForm::PlayBurst() {
   const Vector3 start = StartLocal();
   for (int i = 0; i < count; ++i) {
     Platform::GameObject* icon = flyItems[static_cast<size_t>(i)].item.Get();
-    if (icon == nullptr) continue;
+    // An icon that is gone still lands, so the screen's count reaches its end.
+    if (icon == nullptr) {
+      Tweens::DelayedCall(static_cast<float>(i) * 0.05f + 1.2f, [this] { Arrive(); }, true)->SetTarget(this);
+      continue;
+    }
     icon->SetActive(true);
     icon->transform().SetSiblingIndex(count - 1 - i);
     icon->transform().SetLocalScale({0, 0, 0});
@@ -198,7 +202,10 @@ void UIItemsFlyForm::PlayBurst() {
     Platform::GameObjectRef ref(icon);
     Tweens::DelayedCall(static_cast<float>(i) * 0.05f, [this, ref, mid, end] {
       Platform::GameObject* shown = ref.Get();
-      if (shown == nullptr) return;
+      if (shown == nullptr) {
+        Arrive();
+        return;
+      }
       Platform::Transform& t = shown->transform();
       Tweens::Scale(t, 1.2f, 0.7f)->SetEase(Platform::Ease::OutBack).SetUpdate(true).SetTarget(this);
       Tweens::LocalMove(t, mid, 0.7f)
@@ -207,7 +214,10 @@ void UIItemsFlyForm::PlayBurst() {
           .SetTarget(this)
           .OnComplete([this, ref, end] {
             Platform::GameObject* flying = ref.Get();
-            if (flying == nullptr) return;
+            if (flying == nullptr) {
+              Arrive();
+              return;
+            }
             Tweens::Scale(flying->transform(), 0.6f, 0.5f)->SetEase(Platform::Ease::InBack).SetUpdate(true).SetTarget(this);
             Tweens::Move(flying->transform(), end, 0.5f)
                 ->SetEase(Platform::Ease::InBack)
