@@ -117,6 +117,14 @@ void UIItemsFlyForm::OnOpen(const Platform::UserData& userData) {
       flyItems.push_back({&icon, image});
     }
 
+  const int track = static_cast<int>(uIItemsFlyParam->FlyType);
+  // Nothing to fly: close at once, so a caller waiting for landings is not left with an open form
+  // (and hears no sound for nothing).
+  if (uIItemsFlyParam->ItemCount <= 0 || track < 0 || track > 2) {
+    CloseSelf();
+    return;
+  }
+
   const ItemType type = uIItemsFlyParam->FlyItemType;
   std::shared_ptr<Platform::Sprite> sprite;
   if (const ItemLook* look = LookOf(type)) {
@@ -124,13 +132,6 @@ void UIItemsFlyForm::OnOpen(const Platform::UserData& userData) {
     if (GameEntry::Sound != nullptr) SoundExtension::PlaySound(*GameEntry::Sound, look->soundId);
   } else {
     Log::Error("UIItemsFlyForm: no icon or sound for item type = {0}", static_cast<int>(type));
-  }
-
-  const int track = static_cast<int>(uIItemsFlyParam->FlyType);
-  // Nothing to fly: close at once, so a caller waiting for landings is not left with an open form.
-  if (uIItemsFlyParam->ItemCount <= 0 || track < 0 || track > 2) {
-    CloseSelf();
-    return;
   }
   PrepareIcons(sprite);
   switch (uIItemsFlyParam->FlyType) {
