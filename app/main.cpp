@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/UpdateOptions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Application.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", seed, "Seed of the one random source")->each([&](const std::string&) { seedGiven = true; });
   cli.add_option("--script", scriptPath, "Timed input: '<frame> click <path>' or '<frame> tap <x> <y>' lines");
   cli.add_option("--screenshot", screenshotPath, "Save the last frame as a PNG (window mode)");
+  UpdateOptions updateOptions;
+  updateOptions.AddTo(cli);
   CLI11_PARSE(cli, argc, argv);
 
   std::error_code error;
@@ -101,6 +104,7 @@ int main(int argc, char** argv) {
   GameFrameworkOptions frameworkOptions;
   frameworkOptions.realAudio = !headless;
   GameFrameworkSetup::Build(engine.world(), frameworkOptions);
+  updateOptions.Apply();
 
   Log::Info("Corvel started ({0}).", headless ? "headless" : "window");
   using Clock = std::chrono::steady_clock;
