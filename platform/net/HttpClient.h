@@ -1,6 +1,6 @@
 // HttpClient: sends HTTP(S) requests on a small pool of worker threads and hands every result
-// back on the main thread through a main-thread queue (by default NetDeliveryQueue, pumped once
-// a frame), so a completion never runs inside Send and never on a worker. Main-thread calls
+// back on the main thread through a main-thread queue (by default the game's dispatcher, pumped
+// once a frame), so a completion never runs inside Send and never on a worker. Main-thread calls
 // only, but for the queue's Post. Destroying the client cancels what is under way, waits for
 // its workers, and no callback of it runs afterwards.
 #pragma once

@@ -1,9 +1,8 @@
 #include "platform/net/NetDeliveryQueue.h"
 
-#include <exception>
-
-#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/services/MainThreadDispatcher.h"
+#include "platform/services/NativeFramePump.h"
 
 namespace Corvel::Platform::Net {
 
@@ -12,36 +11,10 @@ NetDeliveryQueue& NetDeliveryQueue::Instance() {
   return queue;
 }
 
-void NetDeliveryQueue::Post(std::function<void()> action) {
-  if (!action) return;
-  std::lock_guard lock(mutex_);
-  queued_.push_back(std::move(action));
-}
-
-int NetDeliveryQueue::Pump() {
-  std::vector<std::function<void()>> running;
-  {
-    std::lock_guard lock(mutex_);
-    running.swap(queued_);
-  }
-  for (auto& action : running) {
-    // One failing handler must not drop the results queued behind it.
-    try {
-      action();
-    } catch (const std::exception& e) {
-      Log::Error("A network result handler threw: {0}", e.what());
-    }
-  }
-  return static_cast<int>(running.size());
-}
-
-int NetDeliveryQueue::queuedCount() const {
-  std::lock_guard lock(mutex_);
-  return static_cast<int>(queued_.size());
-}
+void NetDeliveryQueue::Post(std::function<void()> action) { MainThreadDispatcher::Instance().Post(std::move(action)); }
 
 void NetDeliveryQueue::EnsurePumped() {
-  if (Engine* engine = Engine::Current()) engine->AddSystem(this);
+  if (Engine* engine = Engine::Current()) NativeFramePump::Install(*engine);
 }
 
 }  // namespace Corvel::Platform::Net

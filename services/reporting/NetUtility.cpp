@@ -2,10 +2,9 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/ComponentRegistry.h"
-#include "platform/framework/SettingComponent.h"
 #include "platform/net/HttpClient.h"
 #include "services/reporting/OceanEnginePostData.h"
-#include "shell/entry/GameEntry.h"
+#include "services/sdk/SDKSettings.h"
 #include "shell/util/TimeUtility.h"
 
 namespace Corvel {
@@ -36,26 +35,27 @@ NetUtility::~NetUtility() = default;
 
 void NetUtility::Awake() {
   if (instance == nullptr) instance = this;
-  if (GameEntry::Setting) LoadSettings(*GameEntry::Setting);
+  LoadSettings(VantorSDKNS::SDKSettings::Instance());
 }
 
 void NetUtility::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
-void NetUtility::LoadSettings(const Platform::Framework::SettingComponent& settings) {
-  ClickidURL = settings.GetString(ClickidURLSetting, ClickidURL);
-  ServerURL = settings.GetString(ServerURLSetting, ServerURL);
-  appId_ = settings.GetString(AppIdSetting, appId_);
-  appSecret_ = settings.GetString(AppSecretSetting, appSecret_);
+void NetUtility::LoadSettings(const VantorSDKNS::SDKSettings& settings) {
+  if (!settings.conversionUrl().empty()) ClickidURL = settings.conversionUrl();
+  if (!settings.openIdUrl().empty()) ServerURL = settings.openIdUrl();
+  appId_ = settings.appId();
+  appSecret_ = settings.appSecret();
 }
 
 int NetUtility::pendingRequests() const { return client_->pendingCount(); }
 
 void NetUtility::GetOpenIdDatas(const std::string& code, const std::string& anonymousCode) {
   if (appId_.empty() || appSecret_.empty()) {
-    Log::Error("NetUtility: the open-id request needs the settings {0} and {1}; it is not sent.", AppIdSetting,
-               AppSecretSetting);
+    Log::Error("NetUtility: the open-id request needs the app id and the app secret (\"appId\" and \"appSecret\" in {0}, "
+               "or CORVEL_SDK_APP_ID and CORVEL_SDK_APP_SECRET); it is not sent.",
+               VantorSDKNS::SDKSettings::FileName);
     return;
   }
   OpenIdGetData data{appId_, appSecret_, code, anonymousCode};

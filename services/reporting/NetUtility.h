@@ -2,9 +2,9 @@
 // the open-id request (a GET with the app id, app secret and login codes as query) to a
 // mini-game platform's session service, and the ad-conversion report (a POST of a small JSON
 // record) to the conversion service. Both run off the main thread and are answered on it.
-// The addresses, app id and app secret are settings (LoadSettings; Awake reads the game's
-// settings store); the secret has no value in code and never reaches the log, nor does the
-// session key of an answer. The first NetUtility to wake is `instance`.
+// The addresses, app id and app secret are the SDK settings (SDKSettings, read when it wakes);
+// the secret has no value in code and never reaches the log, nor does the session key of an
+// answer. The first NetUtility to wake is `instance`.
 #pragma once
 #include <memory>
 #include <string>
@@ -16,18 +16,14 @@
 namespace Corvel::Platform::Net {
 class HttpClient;
 }
-namespace Corvel::Platform::Framework {
-class SettingComponent;
+namespace VantorSDKNS {
+class SDKSettings;
 }
 
 namespace Corvel {
 
 class NetUtility : public Platform::Component {
  public:
-  static constexpr const char* ClickidURLSetting = "Setting.ClickidURL";
-  static constexpr const char* ServerURLSetting = "Setting.OpenIdServerURL";
-  static constexpr const char* AppIdSetting = "Setting.MiniGameAppId";
-  static constexpr const char* AppSecretSetting = "Setting.MiniGameAppSecret";
   static constexpr const char* DefaultClickidURL = "https://conversion.corvel.invalid/api/v2/conversion";
   static constexpr const char* DefaultServerURL = "https://minigame.corvel.invalid/mgplatform/api/apps/jscode2session";
   static constexpr const char* RequestFailedLog = "发起网络请求失败： -";
@@ -47,8 +43,8 @@ class NetUtility : public Platform::Component {
 
   void Awake() override;
   void OnDestroy() override;
-  // Reads the two addresses (keeping the current ones when unset), the app id and the secret.
-  void LoadSettings(const Platform::Framework::SettingComponent& settings);
+  // Takes the two addresses (keeping the current ones when unset), the app id and the secret.
+  void LoadSettings(const VantorSDKNS::SDKSettings& settings);
 
   void GetOpenIdDatas(const std::string& code, const std::string& anonymousCode);
   void Get(const std::string& url, bool isGetMsg);

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "platform/net/CurlTransfer.h"
-#include "platform/net/NetDeliveryQueue.h"
+#include "platform/services/MainThreadDispatcher.h"
 #include "tests/platform/net/NetTestSupport.h"
 #include "tests/support/LoopbackHttpServer.h"
 
@@ -134,7 +134,7 @@ TEST_F(HttpClientTest, CompletionRunsLaterOnTheMainThreadDuringAFrame) {
   EXPECT_FALSE(done);  // never inside Send
   EXPECT_EQ(client.pendingCount(), 1);
   // Without frames nothing is delivered, however long the answer has been waiting.
-  while (NetDeliveryQueue::Instance().queuedCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  while (MainThreadDispatcher::Instance().PendingCount() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_FALSE(done);
   engine.Tick();
   EXPECT_TRUE(done);

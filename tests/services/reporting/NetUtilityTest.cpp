@@ -9,8 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
-#include "platform/framework/SettingComponent.h"
-#include "shell/entry/GameEntry.h"
+#include "services/sdk/SDKSettings.h"
 #include "tests/platform/net/NetTestSupport.h"
 #include "tests/support/LoopbackHttpServer.h"
 
@@ -34,21 +33,20 @@ class NetUtilityTest : public ::testing::Test {
  protected:
   NetUtilityTest() : clock(Platform::DateTime::FromUnixSeconds(1700000123)) {
     Platform::Clock::SetCurrent(&clock);
-    auto* settingsObject = engine.world().CreateGameObject("Settings");
-    settings = settingsObject->AddComponent<Platform::Framework::SettingComponent>();
-    settings->SetString(NetUtility::ClickidURLSetting, server.Url(kConversionPath));
-    settings->SetString(NetUtility::ServerURLSetting, server.Url(kOpenIdPath));
-    settings->SetString(NetUtility::AppIdSetting, kAppId);
-    settings->SetString(NetUtility::AppSecretSetting, kSecret);
-    GameEntry::Setting = settings;
+    settings().Clear();
+    settings().SetConversionUrl(server.Url(kConversionPath));
+    settings().SetOpenIdUrl(server.Url(kOpenIdPath));
+    settings().SetAppId(kAppId);
+    settings().SetAppSecret(kSecret);
     net = engine.world().CreateGameObject("Net")->AddComponent<NetUtility>();
     NetUtility::openIdMsgData = {};
   }
   ~NetUtilityTest() override {
-    GameEntry::Setting = nullptr;
+    settings().Clear();
     Platform::Clock::SetCurrent(nullptr);
     NetUtility::openIdMsgData = {};
   }
+  static VantorSDKNS::SDKSettings& settings() { return VantorSDKNS::SDKSettings::Instance(); }
   void WaitForAnswers() {
     ASSERT_TRUE(TickUntil(engine, [&] { return net->pendingRequests() == 0; }));
   }
@@ -63,7 +61,6 @@ class NetUtilityTest : public ::testing::Test {
   Platform::ManualClock clock;
   Platform::Engine engine;
   LoopbackHttpServer server;
-  Platform::Framework::SettingComponent* settings = nullptr;
   NetUtility* net = nullptr;
 };
 
@@ -200,13 +197,13 @@ TEST_F(NetUtilityTest, PlainGetStoresNothingEvenWithAnOpenId) {
 }
 
 TEST_F(NetUtilityTest, WithoutTheSecretSettingNothingIsSent) {
-  settings->RemoveSetting(NetUtility::AppSecretSetting);
+  settings().SetAppSecret("");
   auto* fresh = engine.world().CreateGameObject("Fresh")->AddComponent<NetUtility>();
   fresh->ServerURL = server.Url(kOpenIdPath);
   fresh->GetOpenIdDatas("code", "anon");
   engine.RunFrames(3);
   EXPECT_EQ(server.RequestCount(), 0);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, NetUtility::AppSecretSetting));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "CORVEL_SDK_APP_SECRET"));
 }
 
 }  // namespace
