@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/SdkTestPageLaunch.h"
 #include "app/UpdateOptions.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", screenshotPath, "Save the last frame as a PNG (window mode)");
   UpdateOptions updateOptions;
   updateOptions.AddTo(cli);
+  SdkTestPageLaunch sdkTestPage;
+  sdkTestPage.AddTo(cli);
   CLI11_PARSE(cli, argc, argv);
 
   std::error_code error;
@@ -103,7 +106,11 @@ int main(int argc, char** argv) {
 
   GameFrameworkOptions frameworkOptions;
   frameworkOptions.realAudio = !headless;
-  GameFrameworkSetup::Build(engine.world(), frameworkOptions);
+  if (sdkTestPage.requested()) {
+    if (!sdkTestPage.Build(engine, window ? &renderSystem : nullptr)) return 1;
+  } else {
+    GameFrameworkSetup::Build(engine.world(), frameworkOptions);
+  }
   updateOptions.Apply();
 
   Log::Info("Corvel started ({0}).", headless ? "headless" : "window");
