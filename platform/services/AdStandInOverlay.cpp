@@ -101,11 +101,13 @@ void AdStandInOverlay::Refresh() {
   countdown_->SetText("Playing... ends in " + std::to_string(seconds) + " s\nClose now and the reward is lost");
 }
 
-void AdStandInOverlay::Finish(bool closedEarly) {
+void AdStandInOverlay::OnDestroy() { Finish(true, false); }
+
+void AdStandInOverlay::Finish(bool closedEarly, bool destroyObject) {
   if (done_) return;
   done_ = true;
   Finished finished = std::move(finished_);
-  gameObject().world().Destroy(&gameObject());
+  if (destroyObject) gameObject().world().Destroy(&gameObject());
   if (finished) finished(closedEarly);
 }
 

@@ -2,7 +2,8 @@
 // ad "plays": a dark screen-wide panel with the ad kind, its placement, a countdown and a Close
 // button, drawn by the UI layer above every form. It counts down in real time (screens may set
 // the time scale to 0 during a video), then reports that the ad played to its end; Close
-// reports an early close. Either way it reports once and removes itself.
+// reports an early close. Either way it reports once and removes itself. Destroyed by anything
+// else (a world going away), it reports an early close, so a pending video never hangs.
 #pragma once
 #include <functional>
 #include <string>
@@ -29,9 +30,10 @@ class AdStandInOverlay : public Component {
   // What the Close button does.
   void Close();
   void Update() override;
+  void OnDestroy() override;
 
  private:
-  void Finish(bool closedEarly);
+  void Finish(bool closedEarly, bool destroyObject = true);
   void Refresh();
 
   std::string placement_;

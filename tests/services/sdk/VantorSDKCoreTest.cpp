@@ -15,7 +15,9 @@
 #include "platform/services/MainThreadDispatcher.h"
 #include "platform/services/NativeMessageInbox.h"
 #include "services/sdk/AttributionHelper.h"
+#include "platform/engine/Transform.h"
 #include "services/sdk/VantorSDKBase.h"
+#include "services/sdk/VantorSDKCallback.h"
 #include "services/sdk/VantorSDKConfig.h"
 #include "tests/services/sdk/SdkTestRig.h"
 
@@ -93,6 +95,24 @@ TEST(VantorSDKCoreTest, AConfigAssetIsUsedAsItIsAndAMissingTextStopsInit) {
     EXPECT_TRUE(rig.library().calls().empty());
     EXPECT_TRUE(rig.log().Contains("VantorSDK fail to get any config from file or code"));
   }
+}
+
+TEST(VantorSDKCoreTest, AnExistingReceiverChildIsFoundAndKeepsOneCallback) {
+  SdkTestRig::Options options;
+  options.buildSdk = false;
+  SdkTestRig rig(options);
+  auto* object = rig.engine().world().CreateGameObject("VantorSDK");
+  auto* child = rig.engine().world().CreateGameObject("NativeInternalObject", &object->transform());
+  child->AddComponent<VantorSDKCallback>();
+  auto* core = object->AddComponent<VantorSDK>();
+  core->configText = std::make_shared<VantorSDK::TextAsset>(VantorSDK::TextAsset{"cfg"});
+  rig.RunFrames(1);
+  EXPECT_TRUE(rig.log().Contains("find NativeInternalObject"));
+  EXPECT_FALSE(rig.log().Contains("add NativeInternalObject"));
+  int receivers = 0;
+  for (const auto& component : child->components()) receivers += dynamic_cast<VantorSDKCallback*>(component.get()) ? 1 : 0;
+  EXPECT_EQ(receivers, 1);
+  EXPECT_EQ(object->transform().childCount(), 1);
 }
 
 TEST(VantorSDKCoreTest, InitListenersHearTheResultWhetherTheyCameBeforeOrAfter) {
