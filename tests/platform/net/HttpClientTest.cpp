@@ -1,7 +1,14 @@
 #include "platform/net/HttpClient.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -113,6 +120,59 @@ TEST_F(HttpClientTest, ErrorTextsNeverQuoteTheQuery) {
   HttpResponse bad = Run(HttpRequest::Get("http://[::1/x?secret=MARKER-7f3a"));
   EXPECT_EQ(bad.result, HttpResult::ConnectionError);
   EXPECT_EQ(bad.error.find("MARKER-7f3a"), std::string::npos) << bad.error;
+}
+
+// A TLS server on loopback whose certificate nobody vouches for (openssl's own test server).
+class UntrustedTlsServer {
+ public:
+  explicit UntrustedTlsServer(const NetTempDir& dir) {
+    if (!std::filesystem::exists("/usr/bin/openssl")) return;
+    std::string key = dir.File("key.pem"), cert = dir.File("cert.pem");
+    std::string make = "/usr/bin/openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout " + key +
+                       " -out " + cert + " >/dev/null 2>&1";
+    if (std::system(make.c_str()) != 0) return;
+    std::string url = LoopbackHttpServer::RefusedUrl("/");
+    port_ = std::stoi(url.substr(url.rfind(':') + 1));
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      std::string accept = std::to_string(port_);
+      ::execl("/usr/bin/openssl", "openssl", "s_server", "-accept", accept.c_str(), "-cert", cert.c_str(), "-key",
+              key.c_str(), "-www", "-quiet", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    for (int attempt = 0; attempt < 200 && !ready_; ++attempt) {
+      int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in address{};
+      address.sin_family = AF_INET;
+      address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+      address.sin_port = htons(static_cast<uint16_t>(port_));
+      ready_ = ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+      ::close(probe);
+      if (!ready_) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+  }
+  ~UntrustedTlsServer() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  bool ready() const { return ready_; }
+  std::string Url() const { return "https://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+ private:
+  int port_ = 0;
+  pid_t pid_ = -1;
+  bool ready_ = false;
+};
+
+TEST_F(HttpClientTest, AnUntrustedCertificateIsRefused) {
+  UntrustedTlsServer tls(dir);
+  if (!tls.ready()) GTEST_SKIP() << "no openssl test server here";
+  HttpResponse response = Run(HttpRequest::Get(tls.Url()));
+  EXPECT_EQ(response.result, HttpResult::ConnectionError);
+  EXPECT_NE(response.error.find("certificate"), std::string::npos) << response.error;
+  EXPECT_TRUE(response.body.empty());
 }
 
 TEST_F(HttpClientTest, OnlyWebAddressesAreFetched) {
