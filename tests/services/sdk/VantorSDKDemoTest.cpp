@@ -321,6 +321,28 @@ TEST_F(VantorSDKDemoTest, TheLogKeepsTheNewest30AndShowsTheNewestFirst) {
   EXPECT_EQ(label->text.find("line 5\n"), std::string::npos);
 }
 
+TEST_F(VantorSDKDemoTest, DraggingScrollsTheColumnBelowAndTheLogAbove) {
+  Open();
+  auto& input = rig.engine().input();
+  input.PointerDown(300, 200);  // y from the bottom: the button column
+  rig.RunFrames(1);
+  input.PointerMove(300, 330);
+  rig.RunFrames(1);
+  EXPECT_EQ(demo->btnScrollPosition.y, 130);
+  EXPECT_EQ(demo->logScrollPosition.y, 0);
+  input.PointerUp(300, 330);
+  rig.RunFrames(1);
+
+  input.PointerDown(300, 1400);  // the log area
+  rig.RunFrames(1);
+  input.PointerMove(300, 1460);
+  rig.RunFrames(1);
+  input.PointerUp(300, 1460);
+  rig.RunFrames(1);
+  EXPECT_EQ(demo->logScrollPosition.y, 60);
+  EXPECT_EQ(demo->btnScrollPosition.y, 130);
+}
+
 TEST_F(VantorSDKDemoTest, PageLayoutFollowsTheScreen) {
   Open();
   EXPECT_EQ(demo->buttonWith, 375);
