@@ -159,12 +159,13 @@ void VantorSDKDemo::OnEnable() { Corvel::Platform::ImmediateGUISystem::Instance(
 void VantorSDKDemo::OnDisable() { Corvel::Platform::ImmediateGUISystem::Instance().RemoveClient(this); }
 
 void VantorSDKDemo::OnDestroy() {
+  // The SDK's slots keep the listeners and functions; none may write through a page that is gone.
   alive_.reset();
-  for (auto* listener : std::initializer_list<VantorSDKDemo**>{
-           webListener_ ? &webListener_->demo : nullptr, appOpenListener_ ? &appOpenListener_->demo : nullptr,
-           rewardListener_ ? &rewardListener_->demo : nullptr, interListener_ ? &interListener_->demo : nullptr,
-           bannerListener_ ? &bannerListener_->demo : nullptr})
-    if (listener) *listener = nullptr;
+  if (webListener_) webListener_->demo = nullptr;
+  if (appOpenListener_) appOpenListener_->demo = nullptr;
+  if (rewardListener_) rewardListener_->demo = nullptr;
+  if (interListener_) interListener_->demo = nullptr;
+  if (bannerListener_) bannerListener_->demo = nullptr;
 }
 
 void VantorSDKDemo::Start() {

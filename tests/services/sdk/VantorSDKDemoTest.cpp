@@ -305,6 +305,19 @@ TEST_F(VantorSDKDemoTest, WithoutTheWebTestTheAdButtonsMoveUpOneRow) {
   EXPECT_EQ(Tap("isWebAdReady"), (Lines{"call is web ad ready: True"}));
 }
 
+TEST_F(VantorSDKDemoTest, APageThatIsGoneIsNotWrittenThroughByLateAnswers) {
+  Open();
+  library().SetFrameDelay(4);  // the answers come after the page's object is swept away
+  VantorSDKAd::instance().ShowReward("");
+  library().SendUnasked("onAdActive", std::string("{}"));
+  rig.engine().world().Destroy(&demo->gameObject());
+  demo = nullptr;
+  Corvel::Platform::LogCapture log;
+  rig.RunFrames(12);
+  EXPECT_FALSE(log.Contains("reward video"));
+  EXPECT_FALSE(log.Contains("try show appopen ad"));
+}
+
 TEST_F(VantorSDKDemoTest, TheLogKeepsTheNewest30AndShowsTheNewestFirst) {
   Open();
   demo->logs.clear();
