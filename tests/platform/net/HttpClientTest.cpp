@@ -185,6 +185,7 @@ TEST_F(HttpClientTest, OnlyWebAddressesAreFetched) {
 
 TEST_F(HttpClientTest, CompletionRunsLaterOnTheMainThreadDuringAFrame) {
   std::thread::id mainThread = std::this_thread::get_id();
+  MainThreadDispatcher::Instance().Clear();  // only this request's completion will be waiting
   bool done = false;
   std::thread::id ranOn;
   client.Send(HttpRequest::Get(server.Url("/")), [&](const HttpResponse&) {
