@@ -93,7 +93,8 @@ void ResourceUpdater::UpdateVersionList(int versionListLength, int versionListHa
   if (versionListLength < 0 || versionListZipLength < 0 || versionListLength > kMaxVersionListLength)
     return fail(fmt::format("the version list lengths {} and {} are not usable", versionListLength, versionListZipLength));
 
-  std::string tempPath = store_.TempPath("VersionList.dat", ".download");
+  // Named by its hash code, so a partial download of another list is never continued with this one.
+  std::string tempPath = store_.TempPath(VersionList::FileName(versionListHashCode), ".download");
   std::error_code code;
   fs::create_directories(fs::path(tempPath).parent_path(), code);
   fs::remove(tempPath, code);

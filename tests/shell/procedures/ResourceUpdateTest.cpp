@@ -244,6 +244,46 @@ TEST_F(ResourceUpdateTest, AConnectionCutMidFileIsRetriedAndContinued) {
   EXPECT_TRUE(game->log().Contains(LogLevel::Info, "Update resource 'GameMain/Configs/DefaultConfig.txt' success."));
   EXPECT_EQ(ReadText(StoreFile("GameMain/Configs/DefaultConfig.txt")),
             ReadText(fs::path(packageRoot_) / "GameMain/Configs/DefaultConfig.txt"));
+  // The retry asked for the rest of the file only.
+  std::vector<std::string> ranges;
+  for (const auto& request : server_.Requests())
+    if (request.path == path) ranges.push_back(request.Header("Range"));
+  ASSERT_EQ(ranges.size(), 2u);
+  EXPECT_EQ(ranges[0], "");
+  EXPECT_EQ(ranges[1].rfind("bytes=", 0), 0u);
+  EXPECT_NE(ranges[1], "bytes=0-");
+}
+
+TEST_F(ResourceUpdateTest, AStartStoppedMidUpdateIsTakenUpByTheNextWithoutFetchingAgain) {
+  Pack(1);
+  {
+    auto game = Start();
+    ASSERT_TRUE(RunUntil(*game, [&] {
+      int done = 0;
+      for (const auto& line : game->log().Lines())
+        done += line.message.rfind("Update resource '", 0) == 0 && line.message.ends_with("' success.");
+      return done >= 20;
+    })) << DumpLog(*game);
+    EXPECT_EQ(CurrentProcedure(), "Corvel.ProcedureUpdateResources");
+  }  // the run ends here, downloads under way or not
+  std::set<std::string> missing;
+  for (const auto& path : resourcePaths_) {
+    std::string name = Platform::Net::UrlEncoding::Unescape(path.substr(1));
+    name = name.substr(0, name.size() - std::string(".12345678.z").size());
+    if (!fs::exists(StoreFile(name))) missing.insert(path);
+  }
+  ASSERT_LE(missing.size(), resourcePaths_.size() - 20);
+  std::size_t before = server_.Requests().size();
+  auto game = Start();
+  ASSERT_TRUE(Reaches(*game, "Corvel.ProcedurePreload")) << DumpLog(*game);
+  std::multiset<std::string> requested = RequestedSince(before);
+  std::set<std::string> fetched;
+  for (const auto& path : requested)
+    if (resourcePaths_.count(path)) {
+      EXPECT_EQ(requested.count(path), 1u) << path;
+      fetched.insert(path);
+    }
+  EXPECT_EQ(fetched, missing);
 }
 
 TEST_F(ResourceUpdateTest, AMissingOrCorruptedFileIsRetriedThenGivenUpAndNothingBadIsKept) {
