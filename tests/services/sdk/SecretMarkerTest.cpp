@@ -1,6 +1,7 @@
-// Secrets never reach a log line or a file the game writes: the app secret, the session token
-// and the transfer code are set to unique markers, every road that carries them runs (failures
-// included), and then every log line and every file in the user dir is searched for them.
+// Secrets never reach a log line or a file the game writes: the app secret, the session token,
+// the transfer code and the open-id session key are set to unique markers, every road that
+// carries them runs (failures included), and then every log line and every file in the user dir
+// is searched for them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,18 +13,22 @@
 #include "platform/engine/PlayerPrefs.h"
 #include "platform/services/MainThreadDispatcher.h"
 #include "platform/services/NativeMessageInbox.h"
+#include "services/reporting/NetUtility.h"
 #include "services/sdk/OstraVantorSDK.h"
 #include "services/sdk/SDKJson.h"
 #include "services/sdk/SDKSettings.h"
 #include "services/sdk/VantorSDK.h"
 #include "services/sdk/VantorSDKUserPayment.h"
 #include "tests/services/sdk/SdkTestRig.h"
+#include "tests/platform/net/NetTestSupport.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 namespace Corvel {
 namespace {
 
 using Platform::LogLevel;
 using Platform::NativeValue;
+using Platform::Net::Testing::TickUntil;
 using Testing::SdkTestRig;
 using VantorSDKNS::SDKJson;
 using VantorSDKNS::SDKSettings;
@@ -32,6 +37,7 @@ using VantorSDKNS::VantorSDKUserPayment;
 const std::string kSecret = "MARKER-APP-SECRET-6b1f0c";
 const std::string kToken = "MARKER-SESSION-TOKEN-93ad";
 const std::string kCode = "MARKER-TRANSFER-CODE-e7c4";
+const std::string kSessionKey = "MARKER-SESSION-KEY-51d2";
 
 std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -96,19 +102,48 @@ TEST(SecretMarkerTest, NoMarkerReachesALogLineOrAFile) {
   rig.library().SetAnswer("generateTransferCode", {{"generateTransferCodeSuccess", "{\"transferCode\":\"" + kCode + "\"}"}});
   payment.GenerateTransferCode(logRecord, logRecord);
   rig.RunFrames(2);
+  // The web requests that carry the secret (in the query) and bring a session key back:
+  // answered, refused by the server, refused at connection, and not JSON.
+  {
+    using Reply = Testing::LoopbackHttpServer::Reply;
+    Testing::LoopbackHttpServer server;
+    SDKSettings::Instance().SetAppId("corvel-app-0001");
+    SDKSettings::Instance().SetOpenIdUrl(server.Url("/session"));
+    SDKSettings::Instance().SetConversionUrl(server.Url("/conversion"));
+    auto* net = rig.engine().world().CreateGameObject("Net")->AddComponent<NetUtility>();
+    auto settle = [&] { return TickUntil(rig.engine(), [&] { return net->pendingRequests() == 0; }); };
+    const std::vector<Reply> replies = {
+        Reply::Json(R"({"error":0,"session_key":")" + kSessionKey + R"(","openid":"o1","unionid":"u1"})"),
+        Reply::Json(R"({"errcode":40029,"errmsg":"bad code","error":1,"message":"m"})"),
+        Reply::Status(500, "server error " + kSecret),
+        Reply::Text("not json " + kSessionKey)};
+    for (const Reply& reply : replies) {
+      server.SetReply("/session", reply);
+      net->GetOpenIdDatas("code&1", "anon=2");
+      ASSERT_TRUE(settle());
+    }
+    net->ServerURL = Testing::LoopbackHttpServer::RefusedUrl("/session");
+    net->GetOpenIdDatas("code", "anon");
+    ASSERT_TRUE(settle());
+    server.SetReply("/conversion", Reply::Json(R"({"code":1,"message":"no"})"));
+    net->OceanEnginePostCallBack("click-1");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(NetUtility::openIdMsgData.session_key, kSessionKey);  // kept in memory only
+    EXPECT_GE(server.RequestCount(), 5);
+  }
   rig.engine().playerPrefs().Save();
   Platform::Log::SetLogFile("");
 
   EXPECT_GT(rig.library().CallCount("bindTransferCode"), 0);
   for (const auto& line : rig.log().Lines())
-    for (const std::string& marker : {kSecret, kToken, kCode})
+    for (const std::string& marker : {kSecret, kToken, kCode, kSessionKey})
       EXPECT_EQ(line.message.find(marker), std::string::npos) << line.message;
   int files = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(userDir)) {
     if (!entry.is_regular_file()) continue;
     ++files;
     const std::string text = ReadFile(entry.path());
-    for (const std::string& marker : {kSecret, kToken, kCode})
+    for (const std::string& marker : {kSecret, kToken, kCode, kSessionKey})
       EXPECT_EQ(text.find(marker), std::string::npos) << entry.path() << " holds " << marker;
   }
   EXPECT_GE(files, 2);  // the game log and the analytics file at least
