@@ -49,19 +49,20 @@ Json OverlayTree(const std::string& title, const std::string& placement) {
                                              30, Centered(0, 120, 600, 60), "#DCE0EA"),
                                        Label("Countdown", "", 34, Centered(0, -20, 600, 120), "#FFFFFF"),
                                        std::move(closeButton)})}};
-  return Json{{"name", AdStandInOverlay::ObjectName},
-              {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}},
-              {"components", Json::array({Json{{"type", "CanvasScaler"},
-                                               {"uiScaleMode", "ScaleWithScreenSize"},
-                                               {"referenceResolution", {750, 1560}},
-                                               {"matchWidthOrHeight", 0}},
-                                          Json{{"type", "Canvas"}, {"sortingOrder", 32000}},
-                                          Json{{"type", "GraphicRaycaster"}}})},
-              {"children", Json::array({Json{{"name", "Backdrop"},
-                                             {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}},
-                                             {"components", Json::array({Json{{"type", "Image"},
-                                                                              {"color", {0.02, 0.02, 0.05, 0.92}}}})}},
-                                        std::move(panel)})}};
+  return Json{
+      {"name", AdStandInOverlay::ObjectName},
+      {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}},
+      {"components",
+       Json::array({Json{{"type", "CanvasScaler"},
+                         {"uiScaleMode", "ScaleWithScreenSize"},
+                         {"referenceResolution", {750, 1560}},
+                         {"matchWidthOrHeight", 0}},
+                    Json{{"type", "Canvas"}, {"sortingOrder", 32000}}, Json{{"type", "GraphicRaycaster"}}})},
+      {"children",
+       Json::array({Json{{"name", "Backdrop"},
+                         {"rect", {{"anchorMin", {0, 0}}, {"anchorMax", {1, 1}}, {"sizeDelta", {0, 0}}}},
+                         {"components", Json::array({Json{{"type", "Image"}, {"color", {0.02, 0.02, 0.05, 0.92}}}})}},
+                    std::move(panel)})}};
 }
 
 }  // namespace
@@ -78,7 +79,8 @@ AdStandInOverlay* AdStandInOverlay::Show(World& world, const std::string& title,
   if (Transform* countdown = root->transform().Find("Panel/Countdown"))
     overlay->countdown_ = countdown->gameObject().GetComponent<Text>();
   if (Transform* close = root->transform().Find(CloseButtonPath))
-    if (auto* button = close->gameObject().GetComponent<Button>()) button->onClick().AddListener([overlay] { overlay->Close(); });
+    if (auto* button = close->gameObject().GetComponent<Button>())
+      button->onClick().AddListener([overlay] { overlay->Close(); });
   overlay->Refresh();
   return overlay;
 }

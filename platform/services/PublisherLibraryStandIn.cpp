@@ -148,7 +148,8 @@ bool IsLoginTypeText(const std::string& text) {
   static const std::set<std::string> names = {"DEVICE", "FACEBOOK", "GOOGLE_PLAY", "GAME_CENTER"};
   if (names.count(text)) return true;
   size_t start = (!text.empty() && text[0] == '-') ? 1 : 0;
-  return text.size() > start && std::all_of(text.begin() + start, text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return text.size() > start &&
+         std::all_of(text.begin() + start, text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 const char* OutcomeName(PublisherLibraryStandIn::RewardedOutcome outcome) {
@@ -231,7 +232,8 @@ const PublisherLibraryStandIn::Call* PublisherLibraryStandIn::LastCall(const std
 }
 
 int PublisherLibraryStandIn::CallCount(const std::string& method) const {
-  return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.method == method; }));
+  return static_cast<int>(
+      std::count_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.method == method; }));
 }
 
 void PublisherLibraryStandIn::ClearRecords() {
@@ -265,7 +267,9 @@ void PublisherLibraryStandIn::ClearScript(const std::string& method) {
   throwing_.erase(method);
 }
 
-void PublisherLibraryStandIn::SetReturn(const std::string& method, NativeValue result) { returns_[method] = std::move(result); }
+void PublisherLibraryStandIn::SetReturn(const std::string& method, NativeValue result) {
+  returns_[method] = std::move(result);
+}
 
 void PublisherLibraryStandIn::SetThrows(const std::string& method, bool throws) {
   if (throws) throwing_.insert(method);
@@ -319,21 +323,28 @@ void PublisherLibraryStandIn::CheckContract(const std::string& className, const 
   const Contract& contract = contracts->at(method);
   std::string fault;
   if (args.size() != contract.args.size()) {
-    fault = method + " takes " + std::to_string(contract.args.size()) + " arguments, got " + std::to_string(args.size());
+    fault =
+        method + " takes " + std::to_string(contract.args.size()) + " arguments, got " + std::to_string(args.size());
   } else {
     for (size_t i = 0; i < args.size() && fault.empty(); ++i) {
       Kind expected = contract.args[i];
       Kind given = args[i].kind();
-      bool nullable = expected == Kind::Text || expected == Kind::Bytes || expected == Kind::Object || expected == Kind::Proxy;
+      bool nullable =
+          expected == Kind::Text || expected == Kind::Bytes || expected == Kind::Object || expected == Kind::Proxy;
       if (given != expected && !(given == Kind::Null && nullable))
         fault = method + " argument " + std::to_string(i + 1) + " must be " + NativeKindName(expected) + ", got " +
                 NativeKindName(given);
     }
   }
   if (fault.empty() && resultKind != contract.result)
-    fault = method + " is called for a " + (resultKind == Result::Void ? "void" : resultKind == Result::Text ? "text" : "bool") +
+    fault = method + " is called for a " +
+            (resultKind == Result::Void   ? "void"
+             : resultKind == Result::Text ? "text"
+                                          : "bool") +
             " result, but returns " +
-            (contract.result == Result::Void ? "nothing" : contract.result == Result::Text ? "a text" : "a bool");
+            (contract.result == Result::Void   ? "nothing"
+             : contract.result == Result::Text ? "a text"
+                                               : "a bool");
   if (!fault.empty()) {
     Violation(fault);
     throw NativeCallError(className + "." + method + ": no such signature");
@@ -350,7 +361,8 @@ void PublisherLibraryStandIn::CheckMeaning(const std::string& method, const std:
   };
   if (method == "setActivity") {
     const auto& object = args[0].object();
-    if (!object || object->className() != NativePlayer::ActivityClassName) Violation("setActivity without the activity");
+    if (!object || object->className() != NativePlayer::ActivityClassName)
+      Violation("setActivity without the activity");
     else activitySet_ = true;
   } else if (method == "init") {
     if (!activitySet_) Violation("init before setActivity");
@@ -462,7 +474,8 @@ std::vector<Message> PublisherLibraryStandIn::DefaultAnswer(const std::string& m
              Dump(Json{{"isSuccess", true},
                        {"data", Json::array({Json{{"key", "ad_interval"}, {"value", "30"}},
                                              Json{{"key", "show_rating"}, {"value", "true"}}})}})}};
-  if (method == "showPrivacyOptionsForm") return {{"onShowPrivacyOptionsForm", StateText(200, "privacy options closed")}};
+  if (method == "showPrivacyOptionsForm")
+    return {{"onShowPrivacyOptionsForm", StateText(200, "privacy options closed")}};
   if (method == "setWebAdListener") {
     webAdListenerSet_ = true;
     return {{"onWebAdLoaded", std::nullopt}};
@@ -473,7 +486,8 @@ std::vector<Message> PublisherLibraryStandIn::DefaultAnswer(const std::string& m
   }
   if (method == "showAppOpenWithTimeout")
     return {{"onAppOpenAdShow", InfoPayload("appopen")}, {"onAppOpenAdClose", InfoPayload("appopen")}};
-  if (method == "showOrReShowBanner") return {{"onAdLoaded", InfoPayload("banner")}, {"onAdImpress", InfoPayload("banner")}};
+  if (method == "showOrReShowBanner")
+    return {{"onAdLoaded", InfoPayload("banner")}, {"onAdImpress", InfoPayload("banner")}};
   if (method == "logout") loggedIn_ = false;
   if (method == "signOut") {
     loggedIn_ = false;
@@ -505,7 +519,8 @@ std::vector<Message> PublisherLibraryStandIn::DefaultAnswer(const std::string& m
   if (method == "getUserInfoAsync") return {{"getUserInfoAsyncSuccess", Dump(UserInfo())}};
   if (method == "getBindTransferCode")
     return {{"getBindTransferCodeSuccess", Dump(Json{{"gameId", kGameId}, {"gameAccountId", kAccountId}})}};
-  if (method == "generateTransferCode") return {{"generateTransferCodeSuccess", Dump(Json{{"transferCode", transferCode_}})}};
+  if (method == "generateTransferCode")
+    return {{"generateTransferCodeSuccess", Dump(Json{{"transferCode", transferCode_}})}};
   if (method == "bindTransferCode") {
     if (text(0) != transferCode_) return {{"bindTransferCodeFail", StateText(404, "unknown transfer code")}};
     return {{"bindTransferCodeSuccess", Dump(Json{{"gameId", kGameId}, {"gameAccountId", kAccountId}})}};
@@ -593,7 +608,8 @@ void PublisherLibraryStandIn::ConsentRequest(const std::string& method, const st
   if (method == "doInit") {
     ScheduleProxy(proxy, "onInitSDK", {}, 0);
     if (gatherFailure_)
-      ScheduleProxy(proxy, "onUMPGatherFailed", {NativeValue(gatherFailure_->first), NativeValue(gatherFailure_->second)}, 1);
+      ScheduleProxy(proxy, "onUMPGatherFailed",
+                    {NativeValue(gatherFailure_->first), NativeValue(gatherFailure_->second)}, 1);
     else
       ScheduleProxy(proxy, "onUMPGatherSuccess", {}, 1);
   } else if (privacyFailure_) {
@@ -650,7 +666,8 @@ void PublisherLibraryStandIn::Tick() {
     });
     platformThread.join();
     proxyThreads_.push_back(threadId);
-    if (!taken) Violation("listener proxy of " + delivery.proxy->interfaceName() + " refused " + delivery.message.method);
+    if (!taken)
+      Violation("listener proxy of " + delivery.proxy->interfaceName() + " refused " + delivery.message.method);
   }
 }
 

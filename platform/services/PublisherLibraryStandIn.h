@@ -99,8 +99,12 @@ class PublisherLibraryStandIn {
   const std::string& sessionToken() const { return sessionToken_; }
   const std::string& transferCode() const { return transferCode_; }
   // Consent gathering (doInit) and the consent privacy form fail with this code and message.
-  void SetConsentGatherFailure(std::optional<std::pair<int, std::string>> failure) { gatherFailure_ = std::move(failure); }
-  void SetPrivacyFormFailure(std::optional<std::pair<int, std::string>> failure) { privacyFailure_ = std::move(failure); }
+  void SetConsentGatherFailure(std::optional<std::pair<int, std::string>> failure) {
+    gatherFailure_ = std::move(failure);
+  }
+  void SetPrivacyFormFailure(std::optional<std::pair<int, std::string>> failure) {
+    privacyFailure_ = std::move(failure);
+  }
   // Overlay for full-screen ads: default in a window only.
   void SetOverlayEnabled(std::optional<bool> enabled) { overlayEnabled_ = enabled; }
   void SetOverlaySeconds(float seconds) { overlaySeconds_ = seconds; }

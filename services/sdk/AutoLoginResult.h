@@ -17,8 +17,14 @@ struct AutoLoginResult {
   bool isNew = false;
 
   AutoLoginResult() = default;
-  AutoLoginResult(std::string gameId, std::int64_t gameAccountId, std::string saveGameId, std::int64_t saveId, std::string loginType, bool isNew)
-      : gameId(std::move(gameId)), gameAccountId(gameAccountId), saveGameId(std::move(saveGameId)), saveId(saveId), loginType(std::move(loginType)), isNew(isNew) {}
+  AutoLoginResult(std::string gameId, std::int64_t gameAccountId, std::string saveGameId, std::int64_t saveId,
+                  std::string loginType, bool isNew)
+      : gameId(std::move(gameId)),
+        gameAccountId(gameAccountId),
+        saveGameId(std::move(saveGameId)),
+        saveId(saveId),
+        loginType(std::move(loginType)),
+        isNew(isNew) {}
 
   static constexpr auto JsonMembers() {
     using Corvel::Platform::JsonMember;

@@ -10,7 +10,9 @@ bool BridgeAdapterInterface::IsWebAdReady() { return bridge && bridge->IsWebAdRe
 void BridgeAdapterInterface::ShowUrl() {
   if (bridge) bridge->ShowUrl();
 }
-bool BridgeAdapterInterface::HasInterstitial(const std::string& adEntry) { return bridge && bridge->HasInterstitial(adEntry); }
+bool BridgeAdapterInterface::HasInterstitial(const std::string& adEntry) {
+  return bridge && bridge->HasInterstitial(adEntry);
+}
 void BridgeAdapterInterface::ShowInterstitial(const std::string& adEntry) {
   if (bridge) bridge->ShowInterstitial(adEntry);
 }
@@ -29,7 +31,9 @@ void BridgeAdapterInterface::HideBanner() {
 void BridgeAdapterInterface::RemoveBanner() {
   if (bridge) bridge->RemoveBanner();
 }
-TextMap BridgeAdapterInterface::GetLoadingStatusSummary() { return bridge ? bridge->GetLoadingStatusSummary() : TextMap{}; }
+TextMap BridgeAdapterInterface::GetLoadingStatusSummary() {
+  return bridge ? bridge->GetLoadingStatusSummary() : TextMap{};
+}
 
 void BridgeAdapterInterface::SetvantorSDKWebAdListener(std::shared_ptr<VantorSDKWebAdListener> listener) {
   vantorSDKWebAdListener = std::move(listener);

@@ -16,8 +16,13 @@ struct CheckLoginResult {
   std::string loginType;
 
   CheckLoginResult() = default;
-  CheckLoginResult(std::string gameId, std::int64_t gameAccountId, std::string saveGameId, std::int64_t saveId, std::string loginType)
-      : gameId(std::move(gameId)), gameAccountId(gameAccountId), saveGameId(std::move(saveGameId)), saveId(saveId), loginType(std::move(loginType)) {}
+  CheckLoginResult(std::string gameId, std::int64_t gameAccountId, std::string saveGameId, std::int64_t saveId,
+                   std::string loginType)
+      : gameId(std::move(gameId)),
+        gameAccountId(gameAccountId),
+        saveGameId(std::move(saveGameId)),
+        saveId(saveId),
+        loginType(std::move(loginType)) {}
 
   static constexpr auto JsonMembers() {
     using Corvel::Platform::JsonMember;

@@ -18,7 +18,8 @@ struct InitSuccessResult {
 
   static constexpr auto JsonMembers() {
     using Corvel::Platform::JsonMember;
-    return std::tuple{JsonMember("isSuccess", &InitSuccessResult::isSuccess), JsonMember("msg", &InitSuccessResult::msg)};
+    return std::tuple{JsonMember("isSuccess", &InitSuccessResult::isSuccess),
+                      JsonMember("msg", &InitSuccessResult::msg)};
   }
 };
 

@@ -28,7 +28,8 @@ constexpr const char* kNetwork = "applovin";
 
 void AdEvent(AnalyticsAdAction action, const std::string& placement, AnalyticsAdError error = AnalyticsAdError::None) {
   if (GameAnalyticsManager::Instance == nullptr) return;
-  GameAnalyticsManager::Instance->Service().AddAdEvent(action, AnalyticsAdType::RewardedVideo, kNetwork, placement, error);
+  GameAnalyticsManager::Instance->Service().AddAdEvent(action, AnalyticsAdType::RewardedVideo, kNetwork, placement,
+                                                       error);
 }
 
 // The analytics event of a listener operation, between its two debug lines.

@@ -26,9 +26,11 @@ class OstraVantorSDK : public Platform::Component {
   class OstraRewardListener : public VantorSDKNS::VantorSDKRewardedVideoListener {
    public:
     void onRewardedVideoAdPlayStart(const std::string& unitId, const VantorSDKNS::CallbackInfo& callbackInfo) override;
-    void onRewardedVideoAdPlayFail(const std::string& unitId, const std::string& code, const std::string& message) override;
+    void onRewardedVideoAdPlayFail(const std::string& unitId, const std::string& code,
+                                   const std::string& message) override;
     void onRewardedVideoAdPlayClosed(const std::string& unitId, const VantorSDKNS::CallbackInfo& callbackInfo) override;
-    void onRewardedVideoAdPlayClicked(const std::string& unitId, const VantorSDKNS::CallbackInfo& callbackInfo) override;
+    void onRewardedVideoAdPlayClicked(const std::string& unitId,
+                                      const VantorSDKNS::CallbackInfo& callbackInfo) override;
     void onRewardedVideoAdLoaded(const std::string& unitId, const VantorSDKNS::CallbackInfo& callbackInfo) override;
     void onRewardedVideoAdLoadFailed(const std::string& unitId, int errorCode, const std::string& errorMsg) override;
     void onReward(const std::string& unitId, const VantorSDKNS::CallbackInfo& callbackInfo) override;

@@ -127,11 +127,17 @@ void VantorSDK::SetAttributionInfoListener(std::function<void(const AttributionI
   AttributionHelper::instance().SetAttributionInfoListener(std::move(listener));
 }
 
-std::optional<AttributionInfo> VantorSDK::GetAttributionInfo() { return AttributionHelper::instance().GetAttributionInfo(); }
+std::optional<AttributionInfo> VantorSDK::GetAttributionInfo() {
+  return AttributionHelper::instance().GetAttributionInfo();
+}
 
-void VantorSDK::Log(const std::string& eventName, const std::optional<TextMap>& params) { Bridge().Log(eventName, params); }
+void VantorSDK::Log(const std::string& eventName, const std::optional<TextMap>& params) {
+  Bridge().Log(eventName, params);
+}
 void VantorSDK::logThirdLevel(int level) { Bridge().logThirdLevel(level); }
-void VantorSDK::logThirdEvent(const std::string& eventName, const TextMap& params) { Bridge().logThirdEvent(eventName, params); }
+void VantorSDK::logThirdEvent(const std::string& eventName, const TextMap& params) {
+  Bridge().logThirdEvent(eventName, params);
+}
 void VantorSDK::logThirdEventWithCustomEvent(const CustomEvent* event) { Bridge().logThirdEventWithCustomEvent(event); }
 
 void VantorSDK::UploadIntoGame(const std::string& serverId, const std::string& serverName, const std::string& roleId,
@@ -173,7 +179,8 @@ void VantorSDK::fetchComplete(const OnlineConfigResult& result) {
     if (action) action(result);
 }
 
-void VantorSDK::shareFacebook(const std::optional<std::string>& url, const std::optional<std::vector<std::uint8_t>>& image,
+void VantorSDK::shareFacebook(const std::optional<std::string>& url,
+                              const std::optional<std::vector<std::uint8_t>>& image,
                               std::function<void(const std::string&)> success, StateDelegate fail) {
   shareFacebookAsyncSuccessAction = std::move(success);
   shareFacebookAsyncFailAction = std::move(fail);

@@ -148,7 +148,8 @@ bool VantorSDKBridgeAndroid::CallStatic(const std::string& method, const Args& a
 
 std::optional<std::string> VantorSDKBridgeAndroid::CallStaticWithString(const std::string& method,
                                                                         const Args& args) const {
-  return Guarded(method, std::optional<std::string>{}, [&] { return NativeClass(className).CallStaticText(method, args); });
+  return Guarded(method, std::optional<std::string>{},
+                 [&] { return NativeClass(className).CallStaticText(method, args); });
 }
 
 bool VantorSDKBridgeAndroid::CallStaticWithBool(const std::string& method, const Args& args) const {
@@ -210,7 +211,9 @@ std::optional<StaticInfo> VantorSDKBridgeAndroid::GetStaticInfo() {
   return info;
 }
 
-std::optional<std::string> VantorSDKBridgeAndroid::GetUMPParameters() { return CallStaticWithString("getUMPParameters"); }
+std::optional<std::string> VantorSDKBridgeAndroid::GetUMPParameters() {
+  return CallStaticWithString("getUMPParameters");
+}
 bool VantorSDKBridgeAndroid::IsPrivacyOptionsRequired() { return CallStaticWithBool("isPrivacyOptionsRequired"); }
 void VantorSDKBridgeAndroid::ShowPrivacyOptionsForm() { CallStatic("showPrivacyOptionsForm"); }
 void VantorSDKBridgeAndroid::SetDebugGeography(int index) { CallStatic("setDebugGeography", {NativeValue(index)}); }
@@ -225,9 +228,15 @@ void VantorSDKBridgeAndroid::ShowAppOpenWithTimeout(float seconds) {
 bool VantorSDKBridgeAndroid::HasInterstitial(const std::string& adEntry) {
   return CallStaticWithBool("hasInterstitial", {Text(adEntry)});
 }
-void VantorSDKBridgeAndroid::ShowInterstitial(const std::string& adEntry) { CallStatic("showInterstitial", {Text(adEntry)}); }
-bool VantorSDKBridgeAndroid::HasReward(const std::string& adEntry) { return CallStaticWithBool("hasReward", {Text(adEntry)}); }
-bool VantorSDKBridgeAndroid::ShowReward(const std::string& adEntry) { return CallStatic("showReward", {Text(adEntry)}); }
+void VantorSDKBridgeAndroid::ShowInterstitial(const std::string& adEntry) {
+  CallStatic("showInterstitial", {Text(adEntry)});
+}
+bool VantorSDKBridgeAndroid::HasReward(const std::string& adEntry) {
+  return CallStaticWithBool("hasReward", {Text(adEntry)});
+}
+bool VantorSDKBridgeAndroid::ShowReward(const std::string& adEntry) {
+  return CallStatic("showReward", {Text(adEntry)});
+}
 
 void VantorSDKBridgeAndroid::ShowOrReShowBanner(BannerPos pos) {
   CallStatic("showOrReShowBanner", {NativeValue(static_cast<std::int32_t>(pos))});
@@ -284,10 +293,16 @@ void VantorSDKBridgeAndroid::UploadRoleLogin(const std::string& serverId, const 
   CallStatic("uploadRoleLogin", {Text(serverId), Text(serverName), Text(roleId), Text(roleName)});
 }
 
-void VantorSDKBridgeAndroid::autoLoginAsync(bool needGooglePlay) { CallStatic("autoLoginAsync", {NativeValue(needGooglePlay)}); }
+void VantorSDKBridgeAndroid::autoLoginAsync(bool needGooglePlay) {
+  CallStatic("autoLoginAsync", {NativeValue(needGooglePlay)});
+}
 void VantorSDKBridgeAndroid::checkLoginAsync() { CallStatic("checkLoginAsync"); }
-void VantorSDKBridgeAndroid::loginWithTypeAsync(LOGIN_TYPE type) { CallStatic("loginWithTypeAsync", {Text(LoginTypeText(type))}); }
-void VantorSDKBridgeAndroid::bindWithTypeAsync(LOGIN_TYPE type) { CallStatic("bindWithTypeAsync", {Text(LoginTypeText(type))}); }
+void VantorSDKBridgeAndroid::loginWithTypeAsync(LOGIN_TYPE type) {
+  CallStatic("loginWithTypeAsync", {Text(LoginTypeText(type))});
+}
+void VantorSDKBridgeAndroid::bindWithTypeAsync(LOGIN_TYPE type) {
+  CallStatic("bindWithTypeAsync", {Text(LoginTypeText(type))});
+}
 void VantorSDKBridgeAndroid::unbindWithTypeAsync(LOGIN_TYPE type) {
   CallStatic("unbindWithTypeAsync", {Text(LoginTypeText(type))});
 }

@@ -9,6 +9,8 @@ const std::shared_ptr<VantorSDKBridge>& VantorSDKBridgeFactory::instance() {
   return bridge;
 }
 
-std::shared_ptr<VantorSDKBridge> VantorSDKBridgeFactory::newBridge() { return std::make_shared<VantorSDKBridgeAndroid>(); }
+std::shared_ptr<VantorSDKBridge> VantorSDKBridgeFactory::newBridge() {
+  return std::make_shared<VantorSDKBridgeAndroid>();
+}
 
 }  // namespace VantorSDKNS

@@ -61,7 +61,9 @@ VantorSDK* Core(const char* message) {
   return VantorSDK::instance;
 }
 
-void LogAd(const char* message, const MessageText& text) { Log::Info("VantorSDKCallback {0} {1}", message, TextOf(text)); }
+void LogAd(const char* message, const MessageText& text) {
+  Log::Info("VantorSDKCallback {0} {1}", message, TextOf(text));
+}
 
 template <typename Listener>
 using Slot = const std::shared_ptr<Listener>& (BridgeAdapterInterface::*)() const;
@@ -85,7 +87,8 @@ void AdFailedMessage(const char* message, const MessageText& text, Slot<Listener
   if (listener) ((*listener).*operation)(info.unitId, info.errorCode, info.errorMsg);
 }
 
-void WebMessage(const char* message, const MessageText& text, const std::function<void(VantorSDKWebAdListener&)>& call) {
+void WebMessage(const char* message, const MessageText& text,
+                const std::function<void(VantorSDKWebAdListener&)>& call) {
   Log::Info("VantorSDKCallback {0} - {1}", message, TextOf(text));
   std::shared_ptr<VantorSDKWebAdListener> listener = VantorSDKAd::instance().getVantorSDKWebAdListener();
   if (listener) call(*listener);
@@ -385,14 +388,24 @@ void VantorSDKCallback::onReward(const MessageText& text) {
 
 using P = VantorSDKUserPayment;
 
-void VantorSDKCallback::onSignOutSuccess(const MessageText& t) { AccountMessage("onSignOutSuccess", t, &P::signOutSuccess); }
-void VantorSDKCallback::onSignOutFailed(const MessageText& t) { AccountMessage("onSignOutFailed", t, &P::signOutFailed); }
-void VantorSDKCallback::autoLoginSuccess(const MessageText& t) { AccountMessage("autoLoginSuccess", t, &P::autoLoginAsyncSuccess); }
-void VantorSDKCallback::autoLoginFail(const MessageText& t) { AccountMessage("autoLoginFail", t, &P::autoLoginAsyncFail); }
+void VantorSDKCallback::onSignOutSuccess(const MessageText& t) {
+  AccountMessage("onSignOutSuccess", t, &P::signOutSuccess);
+}
+void VantorSDKCallback::onSignOutFailed(const MessageText& t) {
+  AccountMessage("onSignOutFailed", t, &P::signOutFailed);
+}
+void VantorSDKCallback::autoLoginSuccess(const MessageText& t) {
+  AccountMessage("autoLoginSuccess", t, &P::autoLoginAsyncSuccess);
+}
+void VantorSDKCallback::autoLoginFail(const MessageText& t) {
+  AccountMessage("autoLoginFail", t, &P::autoLoginAsyncFail);
+}
 void VantorSDKCallback::checkLoginSuccess(const MessageText& t) {
   AccountMessage("checkLoginSuccess", t, &P::checkLoginAsyncSuccess);
 }
-void VantorSDKCallback::checkLoginFail(const MessageText& t) { AccountMessage("checkLoginFail", t, &P::checkLoginAsyncFail); }
+void VantorSDKCallback::checkLoginFail(const MessageText& t) {
+  AccountMessage("checkLoginFail", t, &P::checkLoginAsyncFail);
+}
 void VantorSDKCallback::loginWithTypeAsyncSuccess(const MessageText& t) {
   AccountMessage("loginWithTypeAsyncSuccess", t, &P::loginWithTypeAsyncSuccess);
 }

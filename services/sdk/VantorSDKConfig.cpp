@@ -66,7 +66,9 @@ bool VantorSDKConfig::Accept(const std::string& raw, std::string& text) {
   return true;
 }
 
-std::string VantorSDKConfig::ForLog(const std::string& text) { return "(" + std::to_string(text.size()) + " characters)"; }
+std::string VantorSDKConfig::ForLog(const std::string& text) {
+  return "(" + std::to_string(text.size()) + " characters)";
+}
 
 void VantorSDKConfig::GetConfig(Corvel::Platform::Component& host, Callback callback) {
   configCallback = std::move(callback);

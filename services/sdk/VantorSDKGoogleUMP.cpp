@@ -54,7 +54,8 @@ bool FailureArgs(const std::vector<NativeValue>& args) {
 
 // ---- proxies: called on platform threads, they only post ------------------------------------
 
-bool VantorSDKGoogleUMP::GoogleUMPInitListener::Invoke(const std::string& method, const std::vector<NativeValue>& args) {
+bool VantorSDKGoogleUMP::GoogleUMPInitListener::Invoke(const std::string& method,
+                                                       const std::vector<NativeValue>& args) {
   if (method == "onInitSDK" && args.empty()) onInitSDK();
   else if (method == "onUMPGatherSuccess" && args.empty()) onUMPGatherSuccess();
   else if (method == "onUMPGatherFailed" && FailureArgs(args)) onUMPGatherFailed(args[0].integer(), args[1].text());
@@ -152,7 +153,9 @@ template bool VantorSDKGoogleUMP::CallStatic<bool>(const std::string&, const std
 template std::optional<std::string> VantorSDKGoogleUMP::CallStatic<std::optional<std::string>>(
     const std::string&, const std::string&, const std::vector<NativeValue>&);
 
-void VantorSDKGoogleUMP::SetEuropean(bool european) { CallStatic<Void>(className, "setEuropean", {NativeValue(european)}); }
+void VantorSDKGoogleUMP::SetEuropean(bool european) {
+  CallStatic<Void>(className, "setEuropean", {NativeValue(european)});
+}
 void VantorSDKGoogleUMP::SetForceTesting(bool forceTesting) {
   CallStatic<Void>(className, "setForceTesting", {NativeValue(forceTesting)});
 }
@@ -163,10 +166,12 @@ void VantorSDKGoogleUMP::AddTestDeviceHashedId(const std::string& hashedId) {
   CallStatic<Void>(className, "addTestDeviceHashedId", {NativeValue(hashedId)});
 }
 
-bool VantorSDKGoogleUMP::CallWithActivity(const std::string& method, std::shared_ptr<Corvel::Platform::NativeProxy> proxy) {
+bool VantorSDKGoogleUMP::CallWithActivity(const std::string& method,
+                                          std::shared_ptr<Corvel::Platform::NativeProxy> proxy) {
   NativeValue activity;
   try {
-    activity = NativeClass(Corvel::Platform::NativePlayer::ClassName).GetStatic(Corvel::Platform::NativePlayer::ActivityField);
+    activity =
+        NativeClass(Corvel::Platform::NativePlayer::ClassName).GetStatic(Corvel::Platform::NativePlayer::ActivityField);
   } catch (const std::exception&) {
     // Reading the activity is a platform call too: logged, never thrown at the caller.
     Log::Error("VantorSDKGoogleUMP: the current activity cannot be read; {0} is not called.", method);
@@ -193,6 +198,8 @@ std::optional<std::string> VantorSDKGoogleUMP::GetUMPParameters() {
   return CallStatic<std::optional<std::string>>(className, "getUMPParameters", {});
 }
 
-bool VantorSDKGoogleUMP::isPrivacyOptionsRequired() { return CallStatic<bool>(className, "isPrivacyOptionsRequired", {}); }
+bool VantorSDKGoogleUMP::isPrivacyOptionsRequired() {
+  return CallStatic<bool>(className, "isPrivacyOptionsRequired", {});
+}
 
 }  // namespace VantorSDKNS

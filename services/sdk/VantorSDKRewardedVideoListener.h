@@ -10,7 +10,8 @@ class VantorSDKRewardedVideoListener {
  public:
   virtual ~VantorSDKRewardedVideoListener() = default;
   virtual void onRewardedVideoAdPlayStart(const std::string& unitId, const CallbackInfo& callbackInfo) = 0;
-  virtual void onRewardedVideoAdPlayFail(const std::string& unitId, const std::string& code, const std::string& message) = 0;
+  virtual void onRewardedVideoAdPlayFail(const std::string& unitId, const std::string& code,
+                                         const std::string& message) = 0;
   virtual void onRewardedVideoAdPlayClosed(const std::string& unitId, const CallbackInfo& callbackInfo) = 0;
   virtual void onRewardedVideoAdPlayClicked(const std::string& unitId, const CallbackInfo& callbackInfo) = 0;
   virtual void onRewardedVideoAdLoaded(const std::string& unitId, const CallbackInfo& callbackInfo) = 0;
