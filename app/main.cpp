@@ -15,6 +15,8 @@
 #include <sstream>
 #include <thread>
 
+#include "app/SdkTestPageLaunch.h"
+#include "app/UpdateOptions.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -132,6 +134,10 @@ int main(int argc, char** argv) {
   CLI::App cli{"Corvel: an army-defence game"};
   RunOptions run;
   AddOptions(cli, run);
+  UpdateOptions updateOptions;
+  updateOptions.AddTo(cli);
+  SdkTestPageLaunch sdkTestPage;
+  sdkTestPage.AddTo(cli);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
@@ -203,7 +209,12 @@ int main(int argc, char** argv) {
 
   GameFrameworkOptions frameworkOptions;
   frameworkOptions.realAudio = !headless;
-  GameFrameworkSetup::Build(engine.world(), frameworkOptions);
+  if (sdkTestPage.requested()) {
+    if (!sdkTestPage.Build(engine, window ? &renderSystem : nullptr)) return 1;
+  } else {
+    GameFrameworkSetup::Build(engine.world(), frameworkOptions);
+  }
+  updateOptions.Apply();
 
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();
