@@ -53,11 +53,12 @@ class Physics2D final : public EngineSystem {
   Physics2D();
   ~Physics2D() override;
   void JoinCurrentEngine();
-  void RebuildFixtures(Rigidbody2D& body);
+  // `colliders`: the body's live solid colliders; `force` rebuilds even when shapes match.
+  void RebuildFixtures(Rigidbody2D& body, const std::vector<Collider2D*>& colliders, bool force);
 
   std::unique_ptr<b2World> world_;
   std::vector<Rigidbody2D*> bodies_;        // creation order
-  std::vector<Collider2D*> solidColliders_;  // creation order
+  std::vector<Collider2D*> colliders_;  // registration order
   std::vector<Rigidbody2D*> dirtyBodies_;
   TriggerWorld triggers_;
   float accumulator_ = 0;

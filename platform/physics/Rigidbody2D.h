@@ -6,8 +6,11 @@
 // Template fields: "bodyType" ("dynamic", "kinematic", "static"), "mass" (kg, default 1),
 // "linearDamping" (or "drag", per second), "maxSpeed" (velocity clamp after each step; 0 = none).
 #pragma once
+#include <vector>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Math.h"
+#include "platform/physics/ColliderShape.h"
 #include "platform/physics/ForceMode2D.h"
 #include "platform/physics/RigidbodyType2D.h"
 
@@ -64,10 +67,10 @@ class Rigidbody2D : public Component {
   float mass_ = 1;
   float linearDamping_ = 0;
   float maxSpeed_ = 0;
-  Vector2 pendingVelocity_{};
   Vector2 lastWritten_{};
   bool hasLastWritten_ = false;
-  long long serial_ = 0;  // creation order among bodies
+  // Fixture shapes relative to the body's position, as last built.
+  std::vector<ColliderShape> fixtureShapes_;
 };
 
 }  // namespace Corvel::Platform
