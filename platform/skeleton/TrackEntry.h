@@ -11,7 +11,9 @@ namespace Corvel::Platform {
 
 class TrackEntry {
  public:
-  TrackEntry(const SkeletonClip& clip, int trackIndex, bool loop) : clip_(&clip), trackIndex_(trackIndex), loop_(loop) {}
+  // `data` owns `clip` and is kept alive as long as the entry.
+  TrackEntry(std::shared_ptr<const SkeletonData> data, const SkeletonClip& clip, int trackIndex, bool loop)
+      : data_(std::move(data)), clip_(&clip), trackIndex_(trackIndex), loop_(loop) {}
 
   const SkeletonClip& animation() const { return *clip_; }
   const std::string& name() const { return clip_->name; }
@@ -27,7 +29,7 @@ class TrackEntry {
   void SetMixDuration(float seconds) { mixDuration_ = seconds; }
 
   // Seconds since the entry started.
-  float trackTime() const { return trackTime_; }
+  float trackTime() const { return static_cast<float>(trackTime_); }
   // Where in the clip the entry is: track time wrapped by the duration when looping, held at the
   // duration once a non-looping clip has ended.
   float animationTime() const;
@@ -44,16 +46,18 @@ class TrackEntry {
 
  private:
   friend class AnimationState;
+  std::shared_ptr<const SkeletonData> data_;
   const SkeletonClip* clip_;
   int trackIndex_;
   bool loop_;
   float timeScale_ = 1;
   float mixDuration_ = 0;
-  float trackTime_ = 0;
+  double trackTime_ = 0;  // double, so long loops keep their event times
   int completedLoops_ = 0;
   bool advanced_ = false;  // the first Update counts events at time 0
   bool started_ = false;
   bool ended_ = false;
+  bool endedByQueue_ = false;  // its queued entry took over: what it crossed before still counts
   std::shared_ptr<TrackEntry> next_;
   float nextStart_ = 0;
 };
