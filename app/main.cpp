@@ -5,9 +5,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <thread>
 
+#include "app/BattleLaunch.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/engine/Application.h"
@@ -45,13 +47,24 @@ int main(int argc, char** argv) {
   bool seedGiven = false;
   std::string scriptPath;
   std::string screenshotPath;
+  std::string battle;
   cli.add_flag("--headless", headless, "No window and no audio device; fixed 0.02 s frames");
   cli.add_option("--frames", frames, "Stop after N frames and exit 0")->check(CLI::NonNegativeNumber);
   cli.add_option("--user-dir", userDir, "Where settings, preferences, the save file and logs live");
   cli.add_option("--seed", seed, "Seed of the one random source")->each([&](const std::string&) { seedGiven = true; });
   cli.add_option("--script", scriptPath, "Timed input: '<frame> click <path>' or '<frame> tap <x> <y>' lines");
   cli.add_option("--screenshot", screenshotPath, "Save the last frame as a PNG (window mode)");
+  cli.add_option("--battle", battle, "Start a battle after the start-up: mainline:EPISODE:LEVEL, dungeon:TIER or boss:FIGHT");
   CLI11_PARSE(cli, argc, argv);
+  std::optional<BattleLaunch::Spec> battleSpec;
+  if (!battle.empty()) {
+    std::string error;
+    battleSpec = BattleLaunch::Parse(battle, error);
+    if (!battleSpec) {
+      std::cerr << error << std::endl;
+      return 2;
+    }
+  }
 
   std::error_code error;
   std::filesystem::create_directories(userDir, error);
@@ -92,6 +105,11 @@ int main(int argc, char** argv) {
     engine.AddSystem(&renderSystem);
     uiRenderer.Attach(&renderSystem);
   }
+  std::unique_ptr<BattleLaunch> battleLaunch;
+  if (battleSpec) {
+    battleLaunch = std::make_unique<BattleLaunch>(*battleSpec, std::cout);
+    engine.AddSystem(battleLaunch.get());
+  }
   InputScript script;
   if (!scriptPath.empty()) {
     script = InputScript::Load(scriptPath);
@@ -127,6 +145,7 @@ int main(int argc, char** argv) {
       if (spent < step) std::this_thread::sleep_for(step - spent);
     }
   }
+  if (battleLaunch) battleLaunch->Finish();
   if (!screenshotPath.empty()) {
     if (window && window->SaveScreenshot(screenshotPath)) Log::Info("Screenshot saved to '{0}'.", screenshotPath);
     else Log::Warning("No screenshot taken (it needs the window).");
