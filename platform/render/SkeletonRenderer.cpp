@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/JsonMath.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/AtlasDependency.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteResolver.h"
 #include "platform/render/WorldSpriteDraw.h"
@@ -44,6 +45,11 @@ std::string SkeletonRenderer::CurrentSpriteName() const {
 std::shared_ptr<Sprite> SkeletonRenderer::Resolve(const std::string& name) {
   if (auto found = resolved_.find(name); found != resolved_.end()) return found->second;
   std::shared_ptr<Sprite> sprite = SpriteResolver::Resolve(name);
+  if (!sprite) {
+    // The skeleton's atlas is its dependency: load it now if nobody has yet, then look again.
+    const auto slash = name.find('/');
+    if (slash != std::string::npos && AtlasDependency::Require(name.substr(0, slash))) sprite = SpriteResolver::Resolve(name);
+  }
   // Only found sprites are kept: an atlas may load after the first frames.
   if (sprite) resolved_[name] = sprite;
   return sprite;
@@ -61,18 +67,14 @@ void SkeletonRenderer::Draw(IRenderer& renderer, const Camera& camera) {
   std::string spriteName = data.SpriteName(skin, pose.frame);
   std::shared_ptr<Sprite> sprite = Resolve(spriteName);
   if (!sprite && pose.frame != data.setupFrame()) {
-    if (reportedMissing_ != spriteName) {
-      reportedMissing_ = spriteName;
+    if (reportedMissing_.insert(spriteName).second)
       Log::Warning("SkeletonRenderer '{0}': sprite '{1}' not found; drawing the setup frame.", name(), spriteName);
-    }
     spriteName = data.SpriteName(skin, data.setupFrame());
     sprite = Resolve(spriteName);
   }
   if (!sprite) {
-    if (reportedMissing_ != spriteName) {
-      reportedMissing_ = spriteName;
+    if (reportedMissing_.insert(spriteName).second)
       Log::Warning("SkeletonRenderer '{0}': sprite '{1}' not found; drawing nothing.", name(), spriteName);
-    }
     return;
   }
   if (sprite->pixelsPerUnit <= 0) return;

@@ -7,9 +7,11 @@
 // Facing: "rotate" (default) turns the sprite with its object, for art drawn facing up; "upright"
 // keeps it unturned and mirrors it when the object's up direction points left, for side art
 // drawn facing right. Sorting, colour and flips are the SpriteRenderer's.
+// The skeleton's atlas is loaded on first need when nothing has registered it (AtlasDependency).
 // Template fields: SpriteRenderer's, plus "facing", "fillColor", "fillPhase".
 #pragma once
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -48,7 +50,7 @@ class SkeletonRenderer : public SpriteRenderer {
   Color fillColor_ = Color::White();
   float fillPhase_ = 0;
   std::map<std::string, std::shared_ptr<Sprite>> resolved_;
-  std::string reportedMissing_;
+  std::set<std::string> reportedMissing_;  // warned once each
 };
 
 }  // namespace Corvel::Platform
