@@ -23,16 +23,20 @@ bool BoundsMeet(const Rect& a, const Rect& b) {
 
 long long CellKey(long long x, long long y) { return (x << 32) ^ (y & 0xFFFFFFFFLL); }
 
-void Deliver(Collider2D& self, Collider2D& other, int kind) {
+// `stillLive` tells whether both colliders are still registered: a handler that destroys one at
+// once leaves nothing further to call.
+template <typename StillLive>
+void Deliver(Collider2D& self, Collider2D& other, int kind, const StillLive& stillLive) {
   GameObject* objects[2] = {&self.gameObject(), nullptr};
   if (Rigidbody2D* body = self.attachedRigidbody(); body && &body->gameObject() != objects[0])
     objects[1] = &body->gameObject();
   for (GameObject* object : objects) {
-    if (!object) continue;
+    if (!object || !stillLive()) continue;
     // A snapshot of the component list: a handler may add components.
     std::vector<Component*> components;
     for (const auto& c : object->components()) components.push_back(c.get());
     for (Component* component : components) {
+      if (!stillLive()) return;
       auto* handler = dynamic_cast<ITriggerHandler2D*>(component);
       if (!handler || !component->IsActiveAndEnabled()) continue;
       switch (kind) {
@@ -230,8 +234,9 @@ void TriggerWorld::Report(long long sensorSerial, long long receiverSerial, int 
   Collider2D* receiver = Live(receiverSerial);
   // A collider destroyed by an earlier handler of this step has no one left to tell.
   if (!sensor || !receiver) return;
-  Deliver(*receiver, *sensor, kind);
-  if (Live(sensorSerial) && Live(receiverSerial)) Deliver(*sensor, *receiver, kind);
+  auto stillLive = [&] { return Live(sensorSerial) && Live(receiverSerial); };
+  Deliver(*receiver, *sensor, kind, stillLive);
+  if (stillLive()) Deliver(*sensor, *receiver, kind, stillLive);
 }
 
 bool TriggerWorld::IsTouching(const Collider2D& a, const Collider2D& b) const {

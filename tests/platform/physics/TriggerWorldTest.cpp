@@ -123,6 +123,19 @@ TEST_F(TriggerWorldTest, AHandlerThatDestroysAColliderStopsItsLaterReports) {
   EXPECT_THAT(TakeLog(), ElementsAre("unit:enter:shot", "unit:enter:other", "other:enter:unit"));
 }
 
+TEST_F(TriggerWorldTest, AHandlerThatDestroysItsOwnObjectIsTheLastOneCalledForIt) {
+  Unit("unit", {0, 0});
+  Unit("unit2", {0.1f, 0.3f});
+  CircleCollider2D* shot = Sensor("shot", {0, 0.15f});
+  shot->gameObject().GetComponent<Testing::TriggerRecorder>()->onEnter = [&](Collider2D&) {
+    world.DestroyImmediate(&shot->gameObject());
+  };
+  Step();
+  EXPECT_THAT(TakeLog(), ElementsAre("unit:enter:shot", "shot:enter:unit"));
+  Step();
+  EXPECT_TRUE(TakeLog().empty());
+}
+
 TEST_F(TriggerWorldTest, ManyCollidersPairOnlyWithTheirNeighbours) {
   // A row of units a unit apart, one sensor beside each: every sensor meets exactly one unit.
   for (int i = 0; i < 200; ++i) {
