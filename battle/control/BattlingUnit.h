@@ -41,7 +41,7 @@ class BattlingUnit {
   void SetMaxHealth(float value) { MaxHealth = value; }
   void SetAttackSpeed(float value) { AttackSpeed = value; }
 
-  // A debug text of 34 attributes, "Name:value\n" each.
+  // A debug text of 32 attributes in six blocks, "Name:value" and a line feed each.
   std::string ToString() const;
 
   int UnitId = 0;

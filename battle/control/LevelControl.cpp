@@ -18,6 +18,7 @@
 #include "platform/framework/ReferencePool.h"
 #include "platform/framework/UIComponent.h"
 #include "shell/assets/SoundExtension.h"
+#include "shell/assets/SpriteLoadManage.h"
 #include "shell/entities/EntityLoader.h"
 #include "shell/entry/DataComponent.h"
 #include "shell/entry/GameEntry.h"
@@ -71,6 +72,10 @@ void LevelControl::OnEnter() {
   CheckAndFireMinuteChangeEvent();
   InitUserExpDic();
   InitPassMission();
+
+  // The battle's own art is not among the atlases the start-up preloads.
+  for (const char* atlas : {"BattleUnits", "BattleEnemies", "BattleBosses", "BattleEffects"})
+    if (!SpriteLoadManage::Atlas(atlas)) SpriteLoadManage::LoadAtlas(atlas);
 
   if (GameEntry::UI) {
     UIExtension::OpenUIForm(*GameEntry::UI, EnumUIForm::UIScreenAdaptMaskForm);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/control/BattleGrid.h"
 #include "battle/control/LevelControl.h"
 #include "battle/control/LevelManager.h"
 #include "battle/units/EntityUnitLogicBase.h"
@@ -36,21 +37,6 @@ using Data::LevelType;
 namespace {
 
 GameAnalyticsManager* Analytics() { return GameAnalyticsManager::Instance; }
-
-struct MapExtent {
-  int maxX = 0;
-  int maxY = 0;
-};
-
-// maxX counts x + 1 for a big brick (it covers two columns); maxY is the largest row.
-MapExtent ExtentOf(const std::vector<Data::GridCell>& grid) {
-  MapExtent extent;
-  for (const Data::GridCell& cell : grid) {
-    extent.maxX = std::max(extent.maxX, cell.kind == 2 ? cell.column + 1 : cell.column);
-    extent.maxY = std::max(extent.maxY, cell.row);
-  }
-  return extent;
-}
 
 float ScreenWidth() { return static_cast<float>(Screen::Current().width()); }
 float ScreenHeight() { return static_cast<float>(Screen::Current().height()); }
@@ -236,7 +222,7 @@ void LevelControl::BuildMainLineMap(const Data::LevelData* levelData, const Data
   currentLevelInitData.SourceLevelData = levelData;
   if (levelData == nullptr) return;
   const std::vector<Data::GridCell> grid = levelData->Grid();
-  const MapExtent extent = ExtentOf(grid);
+  const BattleGrid::Extent extent = BattleGrid::ExtentOf(grid);
   auto [top, bottom] = GetBattleFormBlankPosition();
   if (cameraControl)
     cameraControl->SetCamera(static_cast<float>(extent.maxX + 1) * gridEdge, top - bottom,
@@ -295,7 +281,7 @@ void LevelControl::InitDungeonEventBattleMap() {
     return;
   }
   const std::vector<Data::GridCell> grid = levelData->Grid();
-  const MapExtent extent = ExtentOf(grid);
+  const BattleGrid::Extent extent = BattleGrid::ExtentOf(grid);
   auto [top, bottom] = GetBattleFormBlankPosition();
   if (cameraControl)
     cameraControl->SetCamera(static_cast<float>(extent.maxX + 1) * gridEdge, top - bottom,
@@ -342,7 +328,7 @@ Vector2 LevelControl::CalculateGridPos(int x, int y, int maxX) const {
   const float o = camera ? camera->orthographicSize() : 0.0f;
   const float h = ScreenHeight();
   auto [top, bottom] = GetBattleFormBlankPosition();
-  const float worldX = (static_cast<float>(x) - 1 - static_cast<float>(maxX) * 0.5f) * gridEdge + 0.3f;
+  const float worldX = BattleGrid::ColumnX(x, maxX);
   const float worldY = o * 2 * (top - h * 0.5f) / h - 0.3f - static_cast<float>(y) * gridEdge + 0.3f;
   return {worldX, worldY};
 }
@@ -352,7 +338,7 @@ Vector2 LevelControl::CalculateGridPos2(int x, int y, int maxX, int maxY) const 
   auto [top, bottom] = GetBattleFormBlankPosition();
   const float topW = camera ? camera->ScreenToWorldPoint({0, top, 0}).y : top;
   const float bottomW = camera ? camera->ScreenToWorldPoint({0, bottom, 0}).y : bottom;
-  const float worldX = (static_cast<float>(x) - 1 - static_cast<float>(maxX) * 0.5f) * gridEdge + 0.3f;
+  const float worldX = BattleGrid::ColumnX(x, maxX);
   const float mapHeight = static_cast<float>(maxY) * gridEdge;
   const float worldY = mapHeight + (bottomW + (topW - bottomW - mapHeight) * 0.5f) - static_cast<float>(y) * gridEdge;
   return {worldX, worldY};
@@ -371,16 +357,10 @@ void LevelControl::ResetOurUnitPosition() {
   const float baseY = (camera ? camera->ScreenToWorldPoint({0, bottom, 0}).y : bottom) + 2;
   const UnitMap& ours = levelBattlingData.dicOurUnits;
   const int n = static_cast<int>(ours.size());
-  const int lastRow = n / 10;
-  const int shortRow = n % 10;
   int i = 0;
   for (const auto& [id, unit] : ours) {
-    const int row = i / 10;
-    // Full rows of ten stand at (i mod 10) - 5; only the last, short row is centred.
-    const float d = row == lastRow && shortRow > 0 ? static_cast<float>(i % 10) - static_cast<float>(shortRow) * 0.5f
-                                                   : static_cast<float>(i % 10) - 5.0f;
-    unit->transform().SetPosition({(d + 0.5f) * gridEdge, baseY - static_cast<float>(row) * gridEdge, 0});
-    ++i;
+    const Vector2 slot = BattleGrid::LineUpSlot(i++, n);
+    unit->transform().SetPosition({(slot.x + 0.5f) * gridEdge, baseY - slot.y * gridEdge, 0});
   }
 }
 

@@ -29,6 +29,7 @@ namespace {
 constexpr float kWallThickness = 1.0f;
 // The walls meet units only: projectiles and other sensors pass them by.
 constexpr std::uint16_t kEdgeCategory = 0x8000;
+constexpr int kBackgroundOrder = -1000000000;
 
 Transform* FindChild(Transform& root, const char* name) {
   Transform* child = root.Find(name);
@@ -76,6 +77,8 @@ void LevelManager::ChangeLevelBg(const std::string& levelMapName) {
   Camera* camera = Camera::main();
   SpriteRenderer* sprite = bg ? bg->gameObject().GetComponent<SpriteRenderer>() : nullptr;
   if (sprite == nullptr || camera == nullptr) return;
+  // Units sort by their height (-1000 per world unit), far below 0: the map stays under all of them.
+  sprite->SetSortingOrder(kBackgroundOrder);
   // The sprite is stretched (through its scale) to the camera's whole view.
   const Screen& screen = Screen::Current();
   float o = camera->orthographicSize();
