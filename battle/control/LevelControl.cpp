@@ -95,6 +95,7 @@ void LevelControl::OnEnter() {
   pendingSettlement_.reset();
   levelBattlingData = LevelBattlingData{};
   liveUnits_.clear();
+  InvalidateUnitIndex();
   ++levelGeneration_;
 
   isSetLevelData = false;
@@ -311,13 +312,16 @@ void LevelControl::Fire(GameEventArgs* e) {
 }
 
 void LevelControl::RegisterUnit(EntityUnitLogicBase* unit) {
-  if (unit != nullptr) liveUnits_[unit->Id()] = unit;
+  if (unit == nullptr) return;
+  liveUnits_[unit->Id()] = unit;
+  InvalidateUnitIndex();
 }
 
 void LevelControl::UnregisterUnit(EntityUnitLogicBase* unit) {
   if (unit == nullptr) return;
   auto it = liveUnits_.find(unit->Id());
   if (it != liveUnits_.end() && it->second == unit) liveUnits_.erase(it);
+  InvalidateUnitIndex();
 }
 
 EntityUnitLogicBase* LevelControl::FindLiveUnit(const UnitHandle& handle) const {

@@ -21,6 +21,7 @@
 #include "battle/control/LevelBattlingData.h"
 #include "battle/control/LevelInitData.h"
 #include "battle/control/UnitBody.h"
+#include "battle/control/UnitSideIndex.h"
 #include "battle/entitydata/EnemyType.h"
 #include "battle/units/UnitHandle.h"
 #include "data/modules/EnumCard.h"
@@ -149,6 +150,9 @@ class LevelControl : public Platform::Framework::IReference {
   EntityUnitLogicBase* FindLiveUnit(const UnitHandle& handle) const;
   // Bumped whenever the level changes (load, switch, stop): area effects started before stop.
   int levelGeneration() const { return levelGeneration_; }
+  // The nearest-unit search keeps each side's bodies from one physics step to the next; code that
+  // moves units itself (placement, pulls) or changes a side says so here.
+  void InvalidateUnitIndex() { ++placementEpoch_; }
 
   // ---- what the screens, the launcher and tests read ----
   BattleState battleState() const { return battleState_; }
@@ -272,8 +276,20 @@ class LevelControl : public Platform::Framework::IReference {
     bool isDefeat = false;
   };
 
+  // A side's bodies for the nearest-unit search, rebuilt after a physics step or a placement.
+  struct SideSnapshot {
+    UnitSideIndex index;
+    std::vector<EntityUnitLogicBase*> units;  // by candidate
+    int physicsStep = -1;
+    int placementEpoch = -1;
+  };
+  const SideSnapshot& SideOf(bool enemySide) const;
+
   BattleState battleState_ = BattleState::Stop;
   std::optional<PendingSettlement> pendingSettlement_;
+  int placementEpoch_ = 0;
+  mutable SideSnapshot ownSnapshot_;
+  mutable SideSnapshot enemySnapshot_;
   bool pause_ = false;
   bool subscribed_ = false;
   int levelGeneration_ = 0;

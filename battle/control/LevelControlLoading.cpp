@@ -110,6 +110,7 @@ void LevelControl::SetLevelBattlingData() {
   battle.currentDefeatEnemyCount = 0;
   battle.battleCoinGot = 0;
   battle.dicEnemyUnits.clear();
+  InvalidateUnitIndex();
   battle.inSpeedUp = false;
   battle.isWin = false;
   battle.battleRedBottleGot = 0;
@@ -362,12 +363,14 @@ void LevelControl::ResetOurUnitPosition() {
     const Vector2 slot = BattleGrid::LineUpSlot(i++, n);
     unit->transform().SetPosition({(slot.x + 0.5f) * gridEdge, baseY - slot.y * gridEdge, 0});
   }
+  InvalidateUnitIndex();
 }
 
 void LevelControl::ResetDungeonLevelOutUnitPosition() {
   const float y = GetDungeonLevelUnitPositionY();
   for (const auto& [id, unit] : levelBattlingData.dicOurUnits)
     unit->transform().SetPosition({RandomUtility::RandomFloat(-0.05f, 0.05f), y, 0});
+  InvalidateUnitIndex();
 }
 
 }  // namespace Corvel

@@ -7,6 +7,7 @@
 #include "battle/effects/EntityBallisticObject.h"
 #include "battle/units/EntityUnitLogicBase.h"
 #include "platform/engine/Screen.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "shell/util/TypeUtility.h"
@@ -57,22 +58,33 @@ Transform* LevelControl::GetDefaultTargetPoint() const {
   return levelManager ? levelManager->GetDefaultTargetPoint() : nullptr;
 }
 
+const LevelControl::SideSnapshot& LevelControl::SideOf(bool enemySide) const {
+  SideSnapshot& snapshot = enemySide ? enemySnapshot_ : ownSnapshot_;
+  const int step = Physics2D::Instance().stepCount();
+  if (snapshot.physicsStep == step && snapshot.placementEpoch == placementEpoch_) return snapshot;
+  const UnitMap& side = enemySide ? levelBattlingData.dicEnemyUnits : levelBattlingData.dicOurUnits;
+  std::vector<UnitSideIndex::Candidate> candidates;
+  candidates.reserve(side.size());
+  snapshot.units.clear();
+  int order = 0;
+  for (const auto& [id, unit] : side) {
+    ++order;
+    if (!Selectable(unit)) continue;
+    candidates.push_back({unit->Body(), order});
+    snapshot.units.push_back(unit);
+  }
+  snapshot.index.Build(std::move(candidates));
+  snapshot.physicsStep = step;
+  snapshot.placementEpoch = placementEpoch_;
+  return snapshot;
+}
+
 EntityUnitLogicBase* LevelControl::FindNearestEntity(const EntityUnitLogicBase* sourceEntity, bool IsEnemy) const {
   if (sourceEntity == nullptr) return nullptr;
-  const UnitMap& side = IsEnemy ? levelBattlingData.dicOurUnits : levelBattlingData.dicEnemyUnits;
-  const UnitBody source = sourceEntity->Body();
-  EntityUnitLogicBase* best = nullptr;
-  float bestGap = 0;
-  for (const auto& [id, unit] : side) {
-    if (!Selectable(unit) || unit->Id() == source.entityId) continue;
-    float gap = UnitBody::Between(source, unit->Body()).second;
-    // A later candidate wins only when strictly nearer: the first of equals stays.
-    if (best == nullptr || gap < bestGap) {
-      best = unit;
-      bestGap = gap;
-    }
-  }
-  return best;
+  // Own units hunt enemies; enemies hunt own units. The first of equal gaps stays.
+  const SideSnapshot& side = SideOf(!IsEnemy);
+  const int found = side.index.Nearest(sourceEntity->Body(), sourceEntity->Id());
+  return found < 0 ? nullptr : side.units[static_cast<std::size_t>(found)];
 }
 
 EntityUnitLogicBase* LevelControl::FindLowestHealthEntity(const EntityUnitLogicBase* sourceEntity, bool IsEnemy) const {

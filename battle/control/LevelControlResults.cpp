@@ -67,6 +67,7 @@ void LevelControl::RemoveUnit(int entityGId, bool isEnemy, bool isBoss, bool isB
     EntityUnitLogicBase* unit = it->second;
     battle.latestDiedUnit.push_back(unit->UnitData() ? unit->UnitData()->UnitId : 0);
     battle.dicOurUnits.erase(it);
+    InvalidateUnitIndex();
     Fire(ChangeOurUnitNumEventArgs::Create(-1));
     HideEntity(entityGId);
     if (battle.dicOurUnits.empty()) LevelLoseSettlement();
@@ -77,6 +78,7 @@ void LevelControl::RemoveUnit(int entityGId, bool isEnemy, bool isBoss, bool isB
   // Only an enemy actually taken off the field counts as a kill.
   if (it == battle.dicEnemyUnits.end()) return;
   battle.dicEnemyUnits.erase(it);
+  InvalidateUnitIndex();
   HideEntity(entityGId);
   if (isBoss || isBegin) return;
 
@@ -162,6 +164,7 @@ void LevelControl::UpdateMainLineLevelData(float rewardMulti) {
     level = 1;
     dataPlayer->SaveData();
     battle.dicOurUnits.clear();
+    InvalidateUnitIndex();
     return;
   }
   if (highest < level && episode >= user.currentHighestEpisode) {
@@ -206,6 +209,7 @@ void LevelControl::UpdateDungeonLevelData() {
     tier += 1;
     user.currentDungeonEventLevel = 1;
     battle.dicOurUnits.clear();
+    InvalidateUnitIndex();
     return;
   }
   if (highest < level) user.currentDungeonEventHighestLevel = level;
@@ -278,6 +282,7 @@ void LevelControl::SwitchBossEventBossLevel() {
     tier += 1;
     user.currentBossEventLevel = 1;
     battle.dicOurUnits.clear();
+    InvalidateUnitIndex();
     return;
   }
   if (highest < level) user.currentBossEventHighestLevel = level;
@@ -338,6 +343,7 @@ void LevelControl::PauseSettleLevel() {
   Pause();
   isSetLevelData = false;
   levelBattlingData.dicOurUnits.clear();
+  InvalidateUnitIndex();
   const LevelType type = levelInitData.currentLevelType;
   const int coins = levelBattlingData.battleCoinGot;
   if (type == LevelType::MainLine && coins > 0) {

@@ -110,6 +110,11 @@ void EntityUnitLogicBase::OnInit(const UserData& userData) {
   }
   healthText = ComponentAt<WorldText>(&root, "health");
   healthTextSpare = ComponentAt<WorldText>(&root, "health_spare");
+  WorldText* texts[] = {healthText, healthTextSpare};
+  for (int i = 0; i < 2; ++i) {
+    Transform* text = texts[i] ? &texts[i]->transform() : nullptr;
+    healthBars_[i] = {ComponentAt<SpriteRenderer>(text, "bottom"), ComponentAt<SpriteRenderer>(text, "bottom/fill")};
+  }
   startPoint = unitPreference ? unitPreference->Find("start_point") : nullptr;
   endPoint = unitPreference ? unitPreference->Find("end_point") : nullptr;
   healSpine = ComponentAt<SkeletonAnimation>(&root, "heal_spine");
@@ -370,11 +375,12 @@ void EntityUnitLogicBase::UpdateDrawingOrder() {
   if (body == nullptr) return;
   const int order = -static_cast<int>(transform().position().y * 1000.0f);
   body->SetSortingOrder(order);
-  for (WorldText* text : {healthText, healthTextSpare}) {
-    if (text == nullptr) continue;
-    text->SetSortingOrder(order + 3);
-    if (auto* bottom = ComponentAt<SpriteRenderer>(&text->transform(), "bottom")) bottom->SetSortingOrder(order + 1);
-    if (auto* fill = ComponentAt<SpriteRenderer>(&text->transform(), "bottom/fill")) fill->SetSortingOrder(order + 2);
+  WorldText* texts[] = {healthText, healthTextSpare};
+  for (int i = 0; i < 2; ++i) {
+    if (texts[i] == nullptr) continue;
+    texts[i]->SetSortingOrder(order + 3);
+    if (healthBars_[i].bottom) healthBars_[i].bottom->SetSortingOrder(order + 1);
+    if (healthBars_[i].fill) healthBars_[i].fill->SetSortingOrder(order + 2);
   }
 }
 
@@ -516,12 +522,13 @@ float EntityUnitLogicBase::GetCurrentHealthRate() const { return AmountRule::Rat
 void EntityUnitLogicBase::SetHealthPreference() {
   const std::string text = IntStringUtility::BIorFToString3WithoutFloat(health);
   const float rate = std::clamp(GetCurrentHealthRate(), 0.0f, 1.0f);
-  for (WorldText* label : {healthText, healthTextSpare}) {
-    if (label == nullptr) continue;
-    label->SetText(text);
-    if (Transform* fill = label->transform().Find("bottom/fill")) {
-      Vector3 scale = fill->localScale();
-      fill->SetLocalScale({rate, scale.y, scale.z});
+  WorldText* texts[] = {healthText, healthTextSpare};
+  for (int i = 0; i < 2; ++i) {
+    if (texts[i] == nullptr) continue;
+    texts[i]->SetText(text);
+    if (SpriteRenderer* fill = healthBars_[i].fill) {
+      Vector3 scale = fill->transform().localScale();
+      fill->transform().SetLocalScale({rate, scale.y, scale.z});
     }
   }
 }

@@ -271,6 +271,12 @@ class EntityUnitLogicBase : public EntityLogicEx,
   BIorF health;
   Platform::WorldText* healthText = nullptr;
   Platform::WorldText* healthTextSpare = nullptr;
+  // Each text's "bottom" bar and its "bottom/fill", looked up once.
+  struct HealthBarParts {
+    Platform::SpriteRenderer* bottom = nullptr;
+    Platform::SpriteRenderer* fill = nullptr;
+  };
+  HealthBarParts healthBars_[2];
   float strikeDuration = 0;
   bool inStrike = false;
   bool isInHit = false;

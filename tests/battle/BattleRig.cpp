@@ -181,6 +181,7 @@ EntityUnitLogicBase* BattleRig::SpawnEnemy(int enemyId, Platform::Vector2 at) {
 
 void BattleRig::Place(EntityUnitLogicBase& unit, Platform::Vector2 at) {
   unit.transform().SetPosition({at.x, at.y, 0});
+  if (LevelControl* control = unit.Control()) control->InvalidateUnitIndex();
 }
 
 BattlingUnit& BattleRig::Attributes(EntityUnitLogicBase& unit) { return *unit.entityDataUnit()->UnitData; }
