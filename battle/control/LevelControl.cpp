@@ -268,6 +268,9 @@ void LevelControl::Clear() {
   dataPlayer = nullptr;
   levelEndListener = nullptr;
   damageListener = nullptr;
+  // The panels belong to the main form of that run; the next run's form announces its own.
+  topInfo = nullptr;
+  bottomInfo = nullptr;
   pendingSettlement_.reset();
   battleState_ = BattleState::Stop;
   pause_ = false;

@@ -114,7 +114,9 @@ class LevelControl : public Platform::Framework::IReference {
   static std::pair<Platform::Vector2, float> CalculateVector2BetweenEntities(const EntityBallisticObject* source,
                                                                             const EntityUnitLogicBase* target);
   static float Collision(float ox, float oy, float w, float h, float r);
-  static bool IsPosInCamera(Platform::Vector2 pos);
+  // Inside the battle camera's view (edges included). Asked by every projectile every frame, so
+  // it uses the scene's camera, never a search for the main one.
+  bool IsPosInCamera(Platform::Vector2 pos) const;
   void ExplodeOnHit(bool fromEnemy, const EntityUnitLogicBase* centerEntity, float explodeSize, const BIorF& damage);
   // The same around a body taken earlier (a target the strike may just have killed).
   void ExplodeOnHit(bool fromEnemy, const UnitBody& center, float explodeSize, const BIorF& damage);

@@ -10,6 +10,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
+#include "shell/util/CameraControl.h"
 #include "shell/util/TypeUtility.h"
 
 namespace Corvel {
@@ -44,8 +45,8 @@ std::pair<Vector2, float> LevelControl::CalculateVector2BetweenEntities(const En
 
 float LevelControl::Collision(float ox, float oy, float w, float h, float r) { return UnitBody::Collision(ox, oy, w, h, r); }
 
-bool LevelControl::IsPosInCamera(Vector2 pos) {
-  Camera* camera = Camera::main();
+bool LevelControl::IsPosInCamera(Vector2 pos) const {
+  Camera* camera = cameraControl ? cameraControl->mainCamera() : Camera::main();
   const Screen& screen = Screen::Current();
   if (camera == nullptr || screen.width() <= 0 || screen.height() <= 0) return true;
   Vector3 point = camera->WorldToScreenPoint({pos.x, pos.y, 0});

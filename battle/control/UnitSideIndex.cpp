@@ -104,18 +104,24 @@ int UnitSideIndex::Nearest(const UnitBody& source, int excludeEntityId) const {
       }
     }
   };
-  for (int ring = 0; ring <= farthest; ++ring) {
+  // Rings that miss the grid hold nothing: start at the first one that reaches it.
+  const int gapX = sx < 0 ? -sx : (sx >= columns_ ? sx - (columns_ - 1) : 0);
+  const int gapY = sy < 0 ? -sy : (sy >= rows_ ? sy - (rows_ - 1) : 0);
+  for (int ring = std::max(gapX, gapY); ring <= farthest; ++ring) {
     if (ring == 0) {
       visit(sx, sy);
     } else {
-      for (int x = sx - ring; x <= sx + ring; ++x) {
-        visit(x, sy - ring);
-        visit(x, sy + ring);
-      }
-      for (int y = sy - ring + 1; y <= sy + ring - 1; ++y) {
-        visit(sx - ring, y);
-        visit(sx + ring, y);
-      }
+      // Only the part of the ring inside the grid.
+      const int x0 = std::max(sx - ring, 0), x1 = std::min(sx + ring, columns_ - 1);
+      const int y0 = std::max(sy - ring + 1, 0), y1 = std::min(sy + ring - 1, rows_ - 1);
+      if (sy - ring >= 0)
+        for (int x = x0; x <= x1; ++x) visit(x, sy - ring);
+      if (sy + ring < rows_)
+        for (int x = x0; x <= x1; ++x) visit(x, sy + ring);
+      if (sx - ring >= 0)
+        for (int y = y0; y <= y1; ++y) visit(sx - ring, y);
+      if (sx + ring < columns_)
+        for (int y = y0; y <= y1; ++y) visit(sx + ring, y);
     }
     // Any centre in a farther ring lies at least ring x cell away from the source.
     if (best >= 0 && static_cast<float>(ring) * cell_ - reach > bestGap) break;

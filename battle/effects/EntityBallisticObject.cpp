@@ -82,7 +82,7 @@ void EntityBallisticObject::OnUpdate(float elapseSeconds, float realElapseSecond
   float step = data_->SourceUnitData->ProjectileSpeed * data_->ProjectileSpeedMultiple * speedUpRate * elapseSeconds;
   Vector2 next = position.XY() + direction * step;
   transform().SetPosition({next.x, next.y, 0});
-  if (!LevelControl::IsPosInCamera(next)) HideSelf();
+  if (!data_->LevelControl->IsPosInCamera(next)) HideSelf();
 }
 
 void EntityBallisticObject::BallisticObjectHit(EntityUnitLogicBase* hitUnit, bool canRicochet) {
