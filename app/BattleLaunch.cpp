@@ -93,7 +93,7 @@ void BattleLaunch::Update() {
   LevelControl* control = Controller();
   if (!started_) {
     // The battle page is reached through the main form; its panels bound the battle area.
-    if (control == nullptr || control->topInfo == nullptr || GameEntry::UI == nullptr ||
+    if (control == nullptr || !control->HasBattleArea() || GameEntry::UI == nullptr ||
         !UIExtension::HasUIForm(*GameEntry::UI, EnumUIForm::UIMainForm))
       return;
     Start(*control);

@@ -69,7 +69,7 @@ class BattleField {
       GameObject* accept = engine_->world().Find("UIAgreementForm/popup_bg/Accept");
       return accept != nullptr && events_.ClickObject(*accept);
     });
-    RunUntil([&] { return Control() != nullptr && Control()->topInfo != nullptr; });
+    RunUntil([&] { return Control() != nullptr && Control()->HasBattleArea(); });
     LevelControl& control = *Control();
     control.levelInitData.currentLevelType = Data::LevelType::MainLine;
     control.levelInitData.currentMainLineEpisode = 1;

@@ -12,6 +12,9 @@
 #include "data/modules/DataUnit.h"
 #include "data/player/DataPlayer.h"
 #include "platform/core/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/engine/World.h"
 #include "platform/framework/ConfigComponent.h"
 #include "platform/framework/Entity.h"
 #include "platform/framework/EventComponent.h"
@@ -268,9 +271,6 @@ void LevelControl::Clear() {
   dataPlayer = nullptr;
   levelEndListener = nullptr;
   damageListener = nullptr;
-  // The panels belong to the main form of that run; the next run's form announces its own.
-  topInfo = nullptr;
-  bottomInfo = nullptr;
   pendingSettlement_.reset();
   battleState_ = BattleState::Stop;
   pause_ = false;
@@ -305,6 +305,21 @@ void LevelControl::OnBattleFormBlankPosition(const void*, GameEventArgs& e) {
   if (ne == nullptr) return;
   topInfo = ne->TopInfo;
   bottomInfo = ne->BottomInfo;
+  auto refOf = [](Platform::Transform* panel) {
+    return panel ? PanelRef{&panel->gameObject(), panel->gameObject().instanceId()} : PanelRef{};
+  };
+  topPanel_ = refOf(topInfo);
+  bottomPanel_ = refOf(bottomInfo);
+}
+
+bool LevelControl::HasBattleArea() const {
+  // A pooled controller outlives the objects of an earlier world: check before reading them.
+  World* world = World::Current();
+  auto alive = [world](const PanelRef& panel) {
+    return world != nullptr && panel.object != nullptr && world->IsAlive(panel.object) &&
+           panel.object->instanceId() == panel.instanceId;
+  };
+  return topInfo != nullptr && bottomInfo != nullptr && alive(topPanel_) && alive(bottomPanel_);
 }
 
 void LevelControl::Fire(GameEventArgs* e) {

@@ -36,6 +36,7 @@
 #include "shell/util/BIorF.h"
 
 namespace Corvel::Platform {
+class GameObject;
 class Transform;
 }
 
@@ -158,6 +159,8 @@ class LevelControl : public Platform::Framework::IReference {
 
   // ---- what the screens, the launcher and tests read ----
   BattleState battleState() const { return battleState_; }
+  // The main form has announced its two panels and they still stand.
+  bool HasBattleArea() const;
   bool pause() const { return pause_; }
   // The speed factor new units and effects take: (1.5 or 1) x (3 while the speed bonus lasts).
   float CurrentUnitRate() const;
@@ -287,8 +290,15 @@ class LevelControl : public Platform::Framework::IReference {
   };
   const SideSnapshot& SideOf(bool enemySide) const;
 
+  struct PanelRef {
+    Platform::GameObject* object = nullptr;
+    int instanceId = 0;
+  };
+
   BattleState battleState_ = BattleState::Stop;
   std::optional<PendingSettlement> pendingSettlement_;
+  PanelRef topPanel_;
+  PanelRef bottomPanel_;
   int placementEpoch_ = 0;
   mutable SideSnapshot ownSnapshot_;
   mutable SideSnapshot enemySnapshot_;

@@ -312,8 +312,8 @@ void LevelControl::FitCameraAndEdges() {
 // ---- positions ----
 
 std::pair<float, float> LevelControl::GetBattleFormBlankPosition() const {
-  auto* topRect = topInfo ? topInfo->gameObject().rectTransform() : nullptr;
-  auto* bottomRect = bottomInfo ? bottomInfo->gameObject().rectTransform() : nullptr;
+  auto* topRect = HasBattleArea() ? topInfo->gameObject().rectTransform() : nullptr;
+  auto* bottomRect = HasBattleArea() ? bottomInfo->gameObject().rectTransform() : nullptr;
   if (topRect == nullptr || bottomRect == nullptr) {
     // Before the main form has announced its panels the whole screen is the battle area.
     return {ScreenHeight(), 0.0f};

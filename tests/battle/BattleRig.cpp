@@ -91,7 +91,7 @@ BattleRig::BattleRig(const Options& options) {
       [] {
         if (GameEntry::Procedure->currentProcedureName() != "Corvel.ProcedureLevel") return false;
         LevelControl* control = GameEntry::Procedure->GetProcedure<ProcedureLevel>()->levelControl;
-        return control != nullptr && control->topInfo != nullptr &&
+        return control != nullptr && control->HasBattleArea() &&
                UIExtension::HasUIForm(*GameEntry::UI, EnumUIForm::UIMainForm);
       },
       800))

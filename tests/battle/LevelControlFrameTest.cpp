@@ -185,7 +185,7 @@ TEST(LevelControlFrame, AReusedControllerStartsStoppedUnpausedAndEmpty) {
       [] {
         auto* level = GameEntry::Procedure->GetProcedure<ProcedureLevel>();
         return GameEntry::Procedure->currentProcedureName() == "Corvel.ProcedureLevel" && level->levelControl &&
-               level->levelControl->topInfo;
+               level->levelControl->HasBattleArea();
       },
       200));
   LevelControl& second = rig.control();
