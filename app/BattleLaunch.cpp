@@ -62,25 +62,24 @@ Data::DataPlayer* Player() { return GameEntry::Data ? GameEntry::Data->GetData<D
 
 }  // namespace
 
-std::optional<BattleLaunch::Spec> BattleLaunch::Parse(const std::string& text, std::string& error) {
+std::optional<BattleLaunch::Target> BattleLaunch::Parse(const std::string& text, std::string& error) {
   const std::vector<std::string> parts = Split(text, ':');
   constexpr int kAnyNumber = 1000000;
-  Spec spec;
   if (parts[0] == "mainline" && parts.size() == 3) {
     auto episode = Number(parts[1], kAnyNumber);
     auto level = Number(parts[2], 30);
-    if (episode && level) return Spec{LevelType::MainLine, *episode, *level};
+    if (episode && level) return Target{LevelType::MainLine, *episode, *level};
   } else if (parts[0] == "dungeon" && parts.size() == 2) {
-    if (auto tier = Number(parts[1], kAnyNumber)) return Spec{LevelType::Dungeon, *tier, 1};
+    if (auto tier = Number(parts[1], kAnyNumber)) return Target{LevelType::Dungeon, *tier, 1};
   } else if (parts[0] == "boss" && parts.size() == 2) {
-    if (auto fight = Number(parts[1], 7)) return Spec{LevelType::Boss, 1, *fight};
+    if (auto fight = Number(parts[1], 7)) return Target{LevelType::Boss, 1, *fight};
   }
   error = "--battle takes mainline:EPISODE:LEVEL (level 1 to 30), dungeon:TIER or boss:FIGHT (fight 1 to 7), "
           "numbers from 1; got '" + text + "'";
   return std::nullopt;
 }
 
-BattleLaunch::BattleLaunch(Spec spec, std::ostream& out) : spec_(spec), out_(out) {}
+BattleLaunch::BattleLaunch(Target target, std::ostream& out) : target_(target), out_(out) {}
 
 LevelControl* BattleLaunch::Controller() const {
   if (GameEntry::Procedure == nullptr || GameEntry::Procedure->currentProcedureName() != "Corvel.ProcedureLevel")
@@ -112,19 +111,19 @@ void BattleLaunch::Start(LevelControl& levelControl) {
   controller_ = &levelControl;
   levelControl.levelEndListener = [this](const LevelEndReport& report) { OnLevelEnd(report); };
   if (Data::DataPlayer* player = Player()) {
-    player->LastBattleType = spec_.levelType;
-    if (spec_.levelType == LevelType::MainLine) {
+    player->LastBattleType = target_.levelType;
+    if (target_.levelType == LevelType::MainLine) {
       player->AddBattleNum();
       player->userData.lastMainLineBattleTime = TimeUtility::GetNetNow();
     }
-    if (spec_.levelType == LevelType::Boss) player->userData.isBossLevel = false;
+    if (target_.levelType == LevelType::Boss) player->userData.isBossLevel = false;
   }
-  Platform::Log::Info("Battle launch: {0} {1} level {2}.", KindName(spec_.levelType), spec_.episodeOrTier,
-                      spec_.level);
-  GameEntry::Event->Fire(this, LoadLevelEventArgs::Create(spec_.levelType, spec_.episodeOrTier, spec_.level, 1));
+  Platform::Log::Info("Battle launch: {0} {1} level {2}.", KindName(target_.levelType), target_.episodeOrTier,
+                      target_.level);
+  GameEntry::Event->Fire(this, LoadLevelEventArgs::Create(target_.levelType, target_.episodeOrTier, target_.level, 1));
   UIExtension::OpenUIForm(*GameEntry::UI, EnumUIForm::UIBattlingForm,
-                          Platform::UserData(UIBattlingParam::Create(false, spec_.levelType, spec_.episodeOrTier,
-                                                                     spec_.level, 1)));
+                          Platform::UserData(UIBattlingParam::Create(false, target_.levelType, target_.episodeOrTier,
+                                                                     target_.level, 1)));
   GameEntry::Event->Fire(this, SendTroopEventArgs::Create(1, false));
 }
 

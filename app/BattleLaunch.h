@@ -19,7 +19,7 @@ struct LevelEndReport;
 
 class BattleLaunch : public Platform::EngineSystem {
  public:
-  struct Spec {
+  struct Target {
     Data::LevelType levelType = Data::LevelType::MainLine;
     int episodeOrTier = 1;  // main line: episode; dungeon: tier; boss: tier 1
     int level = 1;          // main line: level; dungeon: 1; boss: the fight
@@ -27,9 +27,9 @@ class BattleLaunch : public Platform::EngineSystem {
 
   // "mainline:E:L" (L from 1 to 30), "dungeon:T", "boss:F" (F from 1 to 7), every number from 1;
   // none (with `error` set) for anything else.
-  static std::optional<Spec> Parse(const std::string& text, std::string& error);
+  static std::optional<Target> Parse(const std::string& text, std::string& error);
 
-  BattleLaunch(Spec spec, std::ostream& out);
+  BattleLaunch(Target target, std::ostream& out);
 
   // After the framework (the level procedure) has run its frame.
   int Order() const override { return 120; }
@@ -45,7 +45,7 @@ class BattleLaunch : public Platform::EngineSystem {
   void OnLevelEnd(const LevelEndReport& report);
   void Snapshot(const LevelControl& levelControl);
 
-  Spec spec_;
+  Target target_;
   std::ostream& out_;
   bool started_ = false;
   bool sawBattling_ = false;

@@ -56,11 +56,11 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", screenshotPath, "Save the last frame as a PNG (window mode)");
   cli.add_option("--battle", battle, "Start a battle after the start-up: mainline:EPISODE:LEVEL, dungeon:TIER or boss:FIGHT");
   CLI11_PARSE(cli, argc, argv);
-  std::optional<BattleLaunch::Spec> battleSpec;
+  std::optional<BattleLaunch::Target> battleTarget;
   if (!battle.empty()) {
     std::string error;
-    battleSpec = BattleLaunch::Parse(battle, error);
-    if (!battleSpec) {
+    battleTarget = BattleLaunch::Parse(battle, error);
+    if (!battleTarget) {
       std::cerr << error << std::endl;
       return 2;
     }
@@ -106,8 +106,8 @@ int main(int argc, char** argv) {
     uiRenderer.Attach(&renderSystem);
   }
   std::unique_ptr<BattleLaunch> battleLaunch;
-  if (battleSpec) {
-    battleLaunch = std::make_unique<BattleLaunch>(*battleSpec, std::cout);
+  if (battleTarget) {
+    battleLaunch = std::make_unique<BattleLaunch>(*battleTarget, std::cout);
     engine.AddSystem(battleLaunch.get());
   }
   InputScript script;

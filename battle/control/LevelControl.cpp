@@ -136,14 +136,16 @@ void LevelControl::Update(float elapseSeconds, float realElapseSeconds) {
   HandleSpeedUpLogic(dt);
 
   for (std::size_t i = 0; i < battle.timeExecutor.size() && i < battle.timeCDSpecialEffect.size(); ++i) {
-    auto& [secondsLeft, action] = battle.timeExecutor[i];
-    float left = secondsLeft - dt;
+    float left = std::get<0>(battle.timeExecutor[i]) - dt;
     if (left <= 0) {
+      // A copy: the action may change the lists it sits in.
+      std::function<void()> action = std::get<1>(battle.timeExecutor[i]);
       if (action) action();
-      const auto& [minimum, maximum, cdAction] = battle.timeCDSpecialEffect[i];
-      left = static_cast<float>(RandomUtility::RandomInt(minimum, maximum));
+      if (i >= battle.timeExecutor.size() || i >= battle.timeCDSpecialEffect.size()) break;
+      const auto& range = battle.timeCDSpecialEffect[i];
+      left = static_cast<float>(RandomUtility::RandomInt(std::get<0>(range), std::get<1>(range)));
     }
-    secondsLeft = left;
+    std::get<0>(battle.timeExecutor[i]) = left;
   }
 
   if (isBeginDungeonLevel && battle.dungeonLevelSpawnedEnemyNum < battle.allDungeonLevelEnemyNum &&

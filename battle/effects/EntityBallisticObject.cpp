@@ -88,15 +88,18 @@ void EntityBallisticObject::OnUpdate(float elapseSeconds, float realElapseSecond
 void EntityBallisticObject::BallisticObjectHit(EntityUnitLogicBase* hitUnit, bool canRicochet) {
   if (data_ == nullptr || hitUnit == nullptr) return;
   LevelControl& control = *data_->LevelControl;
-  const BattlingUnit& source = *data_->SourceUnitData;
+  // Held here: the area damage may end the battle, which hides this projectile and its record.
+  const std::shared_ptr<BattlingUnit> source = data_->SourceUnitData;
+  const int shotId = data_->EntityId;
+  const UnitBody centre = hitUnit->Body();
   if (data_->BombReady) {
-    control.ExplodeOnHit(data_->IsEnemy, hitUnit, data_->BombArea, data_->BombDamage);
-    ShowExplosion(data_->BombArea);
-  } else if (source.AreaDamageRadius > 0) {
-    control.ExplodeOnHit(data_->IsEnemy, hitUnit, source.AreaDamageRadius, BIorF(source.Attack));
-    ShowExplosion(source.AreaDamageRadius);
+    const float area = data_->BombArea;
+    control.ExplodeOnHit(data_->IsEnemy, centre, area, data_->BombDamage);
+    ShowExplosion(control, shotId, area);
+  } else if (source->AreaDamageRadius > 0) {
+    control.ExplodeOnHit(data_->IsEnemy, centre, source->AreaDamageRadius, BIorF(source->Attack));
+    ShowExplosion(control, shotId, source->AreaDamageRadius);
   }
-  // The area damage may have ended the level and hidden this projectile with it.
   if (data_ == nullptr) return;
   if (lastRicochetNum > 0 && canRicochet) {
     --lastRicochetNum;
@@ -107,14 +110,13 @@ void EntityBallisticObject::BallisticObjectHit(EntityUnitLogicBase* hitUnit, boo
   }
 }
 
-void EntityBallisticObject::ShowExplosion(float explodeSize) {
+void EntityBallisticObject::ShowExplosion(LevelControl& control, int shotId, float explodeSize) {
   const auto& booms = EntityDataBallisticObject::Ballistic2Boom();
-  auto boom = booms.find(data_->EntityId);
+  auto boom = booms.find(shotId);
   if (boom == booms.end()) return;
   float factor = Platform::ValueOr(EntityDataBallisticObject::BoomScale(), boom->second, 1.0f);
   Vector2 at = transform().position().XY();
-  auto* record = EntityDataBoomObject::Create(data_->LevelControl, at, Vector3::One() * (explodeSize * factor));
-  data_->LevelControl->CreateBoomEntity(boom->second, record);
+  control.CreateBoomEntity(boom->second, EntityDataBoomObject::Create(&control, at, Vector3::One() * (explodeSize * factor)));
 }
 
 void EntityBallisticObject::Ricochet(EntityUnitLogicBase* hitUnit) {

@@ -16,6 +16,7 @@ class SkeletonAnimation;
 namespace Corvel {
 
 class EntityUnitLogicBase;
+class LevelControl;
 
 class EntityBallisticObject : public EntityLogicEx, public IPause {
  public:
@@ -50,7 +51,7 @@ class EntityBallisticObject : public EntityLogicEx, public IPause {
 
  private:
   void Orient();
-  void ShowExplosion(float explodeSize);
+  void ShowExplosion(LevelControl& control, int shotId, float explodeSize);
   void HideSelf();
 
   EntityDataBallisticObject* data_ = nullptr;

@@ -176,21 +176,26 @@ void EntityUnitLogicBase::HitByBallistic(Collider2D& other) {
     projectile->BallisticObjectHit(this, false);
     return;
   }
-  const BattlingUnit& source = *shot->SourceUnitData;
+  // Held here: the hit may end the battle, which hides the projectile and drops its record.
+  const std::shared_ptr<BattlingUnit> source = shot->SourceUnitData;
+  const bool poison = shot->PoisonReady;
+  const float poisonRate = shot->PoisonDamageRate;
   if (shot->StunReady) InStun(shot->StunDuration);
-  BIorF hit(source.Attack);
+  BIorF hit(source->Attack);
   if (shot->EntityId == static_cast<int>(EnumEntity::ballistic_boss_6_skill)) {
     auto* skills = GameEntry::Data ? GameEntry::Data->GetData<Data::DataSkill>() : nullptr;
     const Data::SkillData* skill = skills ? skills->GetSkillData(kBoss6SkillId) : nullptr;
     if (skill != nullptr) hit = hit * BIorF(skill->DamageMultiple());
   }
-  auto [amount, critical] = RollCritical(hit, source, Position2D());
-  PlaySound(source.HitSoundID);
+  auto [amount, critical] = RollCritical(hit, *source, Position2D());
+  PlaySound(source->HitSoundID);
   const UnitHandle self = Handle();
+  LevelControl* control = Control();
   ReceiveDamage(amount, critical, nullptr);
-  // Dead units stay shown until removed, and a removal hides them: only a live unit is poisoned.
-  if (shot->PoisonReady && Control() && Control()->FindLiveUnit(self) == this) BePoison(shot->PoisonDamageRate);
-  if (projectile->lastRicochetNum == -1 && Roll(source.RicochetChance)) projectile->lastRicochetNum = source.RicochetCount;
+  // Dead units leave the field at once: only a live unit is poisoned.
+  if (poison && control && control->FindLiveUnit(self) == this) BePoison(poisonRate);
+  if (!projectile->Available() || projectile->entityDataBallisticObject() != shot) return;
+  if (projectile->lastRicochetNum == -1 && Roll(source->RicochetChance)) projectile->lastRicochetNum = source->RicochetCount;
   projectile->BallisticObjectHit(this, true);
 }
 
@@ -198,7 +203,8 @@ void EntityUnitLogicBase::HitByBallistic(Collider2D& other) {
 
 void EntityUnitLogicBase::ReceiveDamage(const BIorF& damageValue, bool isCritical, EntityUnitLogicBase* sourceEntity) {
   if (!active_ || AmountRule::AtMostZero(health)) return;
-  const BattlingUnit& unit = *UnitData();
+  const std::shared_ptr<BattlingUnit> attributes = entityDataUnit_->UnitData;
+  const BattlingUnit& unit = *attributes;
   BIorF taken = inUnrivaled ? BIorF(0) : damageValue;
   taken = taken * BIorF(1.0f - unit.DefensePercentage / 100.0f) - BIorF(unit.BlockDamage);
   if (hasShield) {
@@ -208,8 +214,10 @@ void EntityUnitLogicBase::ReceiveDamage(const BIorF& damageValue, bool isCritica
   }
   if (AmountRule::AtMostZero(taken)) taken = BIorF(0);
   health -= taken;
-  if (LevelControl* control = Control(); control && control->damageListener)
+  if (LevelControl* control = Control(); control && control->damageListener) {
     control->damageListener(*this, taken, isCritical);
+    if (!active_) return;
+  }
   if (AmountRule::AtMostZero(health)) {
     UnitDie(isCritical);
     return;

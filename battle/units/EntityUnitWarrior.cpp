@@ -65,7 +65,10 @@ void EntityUnitWarrior::OnUnitAnimationComplete(TrackEntry& trackEntry) {
 void EntityUnitWarrior::StrikeTargetEntity() {
   EntityUnitLogicBase* target = TargetEntity();
   if (target == nullptr || target->Id() != targetEntityId) return;
-  const BattlingUnit& unit = *UnitData();
+  // Held here: the strike may end the battle, which hides this unit and drops its record.
+  const std::shared_ptr<BattlingUnit> attributes = entityDataUnit()->UnitData;
+  const BattlingUnit& unit = *attributes;
+  LevelControl* control = Control();
   if (stunReady) {
     stunReady = false;
     target->InStun(unit.StunDuration);
@@ -76,15 +79,15 @@ void EntityUnitWarrior::StrikeTargetEntity() {
   target->ReceiveDamage(strike, critical, this);
   // The state machine only asks whether any event came; the strike counts on top of it.
   ++atkEventCount;
-  if (unit.SplashDamage <= 0 || !IsActiveUnit()) return;
+  if (!IsActiveUnit() || unit.SplashDamage <= 0) return;
   const float range = GameEntry::Config ? GameEntry::Config->GetFloat("research_unit_1_splash_range") : 0.0f;
   const auto& splash = EntityDataBallisticObject::Unit2Splash();
   if (auto it = splash.find(unit.EntityId); it != splash.end()) {
-    auto* record = EntityDataBoomObject::Create(Control(), targetBody.centre, Vector3::One() * (range * 1.17f));
-    Control()->CreateBoomEntity(it->second, record);
+    auto* record = EntityDataBoomObject::Create(control, targetBody.centre, Vector3::One() * (range * 1.17f));
+    control->CreateBoomEntity(it->second, record);
   }
   // The target may have died from the strike; the splash still spreads around where it stood.
-  Control()->ExplodeOnHit(IsEnemy(), targetBody, range, strike * BIorF(unit.SplashDamage / 100.0f));
+  control->ExplodeOnHit(IsEnemy(), targetBody, range, strike * BIorF(unit.SplashDamage / 100.0f));
 }
 
 }  // namespace Corvel

@@ -1,6 +1,6 @@
 // `corvel --battle`: the headless, seeded runs print their level ends and the final state hash,
 // exactly and repeatably (the golden lines pin the battle's behaviour: a change in timing,
-// targeting, damage or rewards shows here), and a malformed spec is refused.
+// targeting, damage or rewards shows here), and a malformed battle is refused.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -21,13 +21,13 @@ struct LaunchRun {
   std::string out;
 };
 
-LaunchRun RunBattle(const std::string& spec, int seed) {
+LaunchRun RunBattle(const std::string& battle, int seed) {
   std::string dir = Testing::GameHarness::MakeTempDir("battle-launch");
   fs::path script = fs::path(dir) / "input.txt";
   std::ofstream(script) << "40 click UIAgreementForm/popup_bg/Accept\n";
   std::string command = std::string(CORVEL_BINARY_DIR) + "/corvel --headless --frames 30000 --seed " +
                         std::to_string(seed) + " --user-dir " + dir + " --script " + script.string() +
-                        " --battle " + spec + " 2>/dev/null";
+                        " --battle " + battle + " 2>/dev/null";
   LaunchRun run;
   std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
   std::array<char, 256> buffer{};
@@ -56,9 +56,9 @@ TEST(BattleLaunch, DungeonAndBossRunsEndAndRepeatForASeed) {
   EXPECT_EQ(RunBattle("boss:3", 7).out, boss.out);
 }
 
-TEST(BattleLaunch, AMalformedSpecIsRefused) {
-  for (const char* spec : {"mainline:1", "mainline:1:31", "mainline:0:1", "dungeon:x", "boss:8", "arena:1"})
-    EXPECT_EQ(RunBattle(spec, 1).code, 2) << spec;
+TEST(BattleLaunch, AMalformedBattleIsRefused) {
+  for (const char* battle : {"mainline:1", "mainline:1:31", "mainline:0:1", "dungeon:x", "boss:8", "arena:1"})
+    EXPECT_EQ(RunBattle(battle, 1).code, 2) << battle;
 }
 
 }  // namespace

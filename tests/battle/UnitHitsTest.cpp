@@ -106,6 +106,22 @@ TEST(UnitHits, ACertainReviveRestoresFullHealthAndKeepsTheUnitOnTheField) {
   EXPECT_FALSE(unit->IsPause());
 }
 
+TEST(UnitHits, AnArrowThatEndsTheBattleLeavesNothingBehindItself) {
+  // The last own unit falls to an arrow on a dungeon's first level: the battle stops at once,
+  // inside the arrow's hit, hiding the arrow and its shooter.
+  BattleRig rig;
+  rig.EmptyField(Data::LevelType::Dungeon, 1, 1);
+  EntityUnitLogicBase* own = rig.SpawnOwn(1, {0, -1.5f});
+  EntityUnitLogicBase* archer = rig.SpawnEnemy(5, {0, 1.0f});
+  ASSERT_TRUE(own && archer);
+  own->InStun(100);
+  own->ReceiveDamage(BIorF(own->Health().f - 1), false, nullptr);
+  ASSERT_TRUE(rig.RunUntil([&] { return rig.control().battleState() == BattleState::Stop; }, 1000));
+  EXPECT_TRUE(rig.OwnUnits().empty());
+  EXPECT_TRUE(rig.Enemies().empty());
+  rig.RunFrames(5);
+}
+
 struct DropCase {
   const char* name;
   LevelType level;
