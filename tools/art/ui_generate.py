@@ -251,15 +251,6 @@ def dungeon():
     }
 
 
-def episode():
-    s = {}
-    for i, color in enumerate(EPISODE_COLORS, start=1):
-        s[f"brick_{i}"] = K.icon(64, g(G.brick, color), 0.96)
-        s[f"bigbrick_{i}"] = K.icon(128, g(G.brick, darker(color, 0.1)), 0.96)
-    s["episode_banner"] = K.ribbon(600, 120, BLUE)
-    return s
-
-
 def main_form():
     tab_art = {"tab_shop": G.chest, "tab_card": G.card, "tab_battle": G.sword, "tab_dungeon": G.tower,
                "tab_workshop": g(G.gear, GREY)}
@@ -318,10 +309,11 @@ def texture():
     }
 
 
+# The Episode atlas (bricks and the episode banner) is battle art: tools/art/battle_art.py makes it.
 ATLASES = {
     "Community": community, "Icons": icons, "UnitIcon": unit_icons, "UnitSkill": unit_skills,
     "CardSkillIcon": card_icons, "UpgradeIcon": upgrade_icons, "Shop": shop, "Pass": pass_atlas,
-    "SevenDaysLoginForm": seven_days, "BlessForm": bless, "DungeonForm": dungeon, "Episode": episode,
+    "SevenDaysLoginForm": seven_days, "BlessForm": bless, "DungeonForm": dungeon,
     "MainForm": main_form, "BattleForm": battle_form, "Loading": loading, "Texture": texture,
 }
 
