@@ -60,7 +60,7 @@ struct RunOptions {
   std::optional<std::uint32_t> seed;
   std::string scriptPath;
   std::string screenshotPath;
-  std::optional<BattleLaunch::Spec> battle;
+  std::optional<BattleLaunch::Target> battle;
 };
 
 // A whole number from `low` to `high`; the message names the value (CLI11 adds the option).
