@@ -21,6 +21,10 @@ class DataTable final : public DataTableBase {
   std::type_index rowType() const override { return typeid(T); }
   int Count() const override { return static_cast<int>(view_.size()); }
   bool HasDataRow(int id) const override { return byId_.Find(id) != nullptr; }
+  const IDataRow* GetDataRowBase(int id) const override { return byId_.Find(id); }
+  void ForEachDataRow(const std::function<void(const IDataRow&)>& visit) const override {
+    for (const T* row : view_) visit(*row);
+  }
   // Null when absent.
   const T* GetDataRow(int id) const { return byId_.Find(id); }
   const T* GetDataRow(const std::function<bool(const T&)>& condition) const {

@@ -9,6 +9,7 @@
 //   The next record starts after the declared length, whatever the parser consumed.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -41,6 +42,10 @@ class DataTableBase {
   virtual std::type_index rowType() const = 0;
   virtual int Count() const = 0;
   virtual bool HasDataRow(int id) const = 0;
+  // The row of an id as its interface; null when absent.
+  virtual const IDataRow* GetDataRowBase(int id) const = 0;
+  // Every row in file order, as its interface (for tools and checks that know no row type).
+  virtual void ForEachDataRow(const std::function<void(const IDataRow&)>& visit) const = 0;
   virtual void RemoveAllDataRows() = 0;
 
   // Loads the asset through the component that made the table: ".bytes" assets are read as
