@@ -1,6 +1,7 @@
 #include "data/modules/DataScene.h"
 
 #include "data/modules/DataAssetsPath.h"
+#include "data/modules/DataReferenceError.h"
 #include "shell/entry/DataModuleRegistry.h"
 
 namespace Corvel::Data {
@@ -13,8 +14,10 @@ void DataScene::OnLoad() {
   const DataAssetsPath& assetsPath = RequireData<DataAssetsPath>("DataAssetsPath");
   dicSceneData.Clear();
   for (const DRScene* row : table.GetAllDataRows()) {
-    const DRAssetsPath& asset = assetsPath.GetDRAssetsPathByAssetsId(row->AssetId());
-    dicSceneData.Add(row->Id(), std::make_unique<SceneData>(*row, asset));
+    DataReferenceError::ForRow("Scene", row->Id(), [&] {
+      const DRAssetsPath& asset = assetsPath.GetDRAssetsPathByAssetsId(row->AssetId());
+      dicSceneData.Add(row->Id(), std::make_unique<SceneData>(*row, asset));
+    });
   }
 }
 

@@ -1,6 +1,7 @@
 #include "data/modules/DataSound.h"
 
 #include "data/modules/DataAssetsPath.h"
+#include "data/modules/DataReferenceError.h"
 #include "shell/entry/DataModuleRegistry.h"
 
 namespace Corvel::Data {
@@ -21,14 +22,16 @@ void DataSound::OnLoad() {
   dicSoundGroupData.Clear();
   dicSoundPlayParamData.Clear();
   for (const DRSound* row : dtSound.GetAllDataRows()) {
-    const SoundGroupData& group = dicSoundGroupData.GetOrAdd(
-        row->SoundGroupId(), dtSoundGroup, "SoundGroup",
-        [](const DRSoundGroup& groupRow) { return std::make_unique<SoundGroupData>(groupRow); });
-    const SoundPlayParamData& playParam = dicSoundPlayParamData.GetOrAdd(
-        row->SoundPlayParamId(), dtSoundPlayParam, "SoundPlayParam",
-        [](const DRSoundPlayParam& paramRow) { return std::make_unique<SoundPlayParamData>(paramRow); });
-    const DRAssetsPath& asset = assetsPath.GetDRAssetsPathByAssetsId(row->AssetId());
-    dicSoundData.Add(row->Id(), std::make_unique<SoundData>(*row, asset, group, playParam));
+    DataReferenceError::ForRow("Sound", row->Id(), [&] {
+      const SoundGroupData& group = dicSoundGroupData.GetOrAdd(
+          row->SoundGroupId(), dtSoundGroup, "SoundGroup",
+          [](const DRSoundGroup& groupRow) { return std::make_unique<SoundGroupData>(groupRow); });
+      const SoundPlayParamData& playParam = dicSoundPlayParamData.GetOrAdd(
+          row->SoundPlayParamId(), dtSoundPlayParam, "SoundPlayParam",
+          [](const DRSoundPlayParam& paramRow) { return std::make_unique<SoundPlayParamData>(paramRow); });
+      const DRAssetsPath& asset = assetsPath.GetDRAssetsPathByAssetsId(row->AssetId());
+      dicSoundData.Add(row->Id(), std::make_unique<SoundData>(*row, asset, group, playParam));
+    });
   }
 }
 

@@ -1,9 +1,13 @@
 #include "data/validation/ContentTables.h"
 
+#include <fmt/format.h>
+
 #include <exception>
 
 #include "data/rows/DataRowCatalog.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
+#include "platform/core/WholeFile.h"
 
 namespace Corvel::Data {
 
@@ -20,6 +24,24 @@ ContentTables ContentTables::ReadTextFolder(const std::filesystem::path& dataTab
     }
   }
   return tables;
+}
+
+void ContentTables::ReadTexts(const std::filesystem::path& dictionaryFile, const std::string& language) {
+  std::string text, reason;
+  const bool read = Platform::WholeFile::Read(dictionaryFile.string(), text, reason);
+  const Platform::Json root = read ? Platform::JsonText::Parse(text) : Platform::Json();
+  if (!read || root.is_discarded() || !root.is_array()) {
+    AddLoadError(fmt::format("'{0}' is not a dictionary file", dictionaryFile.string()));
+    return;
+  }
+  for (const auto& entry : root) {
+    if (!entry.is_object() || entry.value("language", "") != language || !entry.contains("dic") ||
+        !entry["dic"].is_object())
+      continue;
+    for (const auto& [key, value] : entry["dic"].items())
+      if (value.is_string()) texts_[key] = value.get<std::string>();
+  }
+  if (texts_.empty()) AddLoadError(fmt::format("'{0}' holds no {1} texts", dictionaryFile.string(), language));
 }
 
 void ContentTables::SetTable(const std::string& tableName, DataTableFile::Rows rows) {

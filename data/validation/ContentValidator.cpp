@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -534,6 +536,88 @@ void CheckDailyMissions(RuleContext& c) {
                                          drawable, c.settings.missionDailyLimit));
 }
 
+// What each mission kind counts, as words its text must hold; a word "$unit" stands for the
+// EnumKey of the Unit row `unitId` (the unit whose unlock is counted).
+struct CountedKind {
+  int type;
+  std::vector<std::string> words;
+  int unitId = 0;
+};
+
+// Daily tasks: the row id is the DailyTaskType the progress notices carry.
+const std::vector<CountedKind>& DailyTaskKinds() {
+  static const std::vector<CountedKind> kinds{
+      {1, {"summon"}},       {2, {"power"}},    {3, {"health"}},    {4, {"attack speed"}},
+      {5, {"defeat", "enem"}}, {6, {"speed up"}}, {7, {"unlock", "unit"}},
+      {8, {"unlock", "$unit"}, 2}, {9, {"unlock", "$unit"}, 3}, {10, {"unlock", "$unit"}, 4},
+      {11, {"unlock", "$unit"}, 5}, {12, {"meat"}}};
+  return kinds;
+}
+
+// Battle-pass missions: the row id is the PassMissionType the battle counts.
+const std::vector<CountedKind>& PassMissionKinds() {
+  static const std::vector<CountedKind> kinds{
+      {1, {"defeat", "enem"}}, {2, {"video"}},   {3, {"dungeon"}},         {4, {"double"}},
+      {5, {"chest"}},          {6, {"speed up"}}, {7, {"draw", "card"}},    {8, {"upgrade", "card"}},
+      {9, {"gem"}},            {10, {"workshop"}}};
+  return kinds;
+}
+
+std::string Lower(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  return text;
+}
+
+// The numbers of the "{n}" and "{n:format}" placeholders of a format text.
+std::set<int> Placeholders(const std::string& text) {
+  std::set<int> found;
+  for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+    std::size_t end = open + 1;
+    while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+    if (end > open + 1 && end < text.size() && (text[end] == '}' || text[end] == ':'))
+      found.insert(std::stoi(text.substr(open + 1, end - open - 1)));
+  }
+  return found;
+}
+
+// A mission text as its screen shows it: the Desc names a dictionary key or is the format itself.
+// It must say what the row counts and use only the placeholders that screen fills.
+template <typename Row>
+void CheckMissionTextsOf(RuleContext& c, std::string_view table, const std::vector<CountedKind>& kinds,
+                       const std::set<int>& filled, std::string_view fills) {
+  std::map<int, std::string> unitKeys;
+  for (const auto* unit : c.Rows<DRUnit>("Unit")) unitKeys[unit->Id()] = Lower(unit->EnumKey());
+  for (const auto* row : c.Rows<Row>(table)) {
+    const std::string* text = c.tables.FindText(row->Desc());
+    const bool isKeyName = row->Desc().find(' ') == std::string::npos && row->Desc().find('{') == std::string::npos;
+    if (text == nullptr && isKeyName) {
+      if (c.tables.HasTexts()) c.Fail(table, row->Id(), fmt::format("Desc '{0}' is no dictionary key", row->Desc()));
+      continue;
+    }
+    const std::string& format = text ? *text : row->Desc();
+    for (int placeholder : Placeholders(format))
+      if (!filled.count(placeholder))
+        c.Fail(table, row->Id(), fmt::format("text '{0}' uses {{{1}}}; its screen fills only {2}", format,
+                                             placeholder, fills));
+    const auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const CountedKind& k) { return k.type == row->Id(); });
+    if (kind == kinds.end()) continue;  // an id outside the kinds is the id rules' finding
+    const std::string lower = Lower(format);
+    for (const std::string& word : kind->words) {
+      const std::string wanted = word == "$unit" ? unitKeys[kind->unitId] : word;
+      if (wanted.empty() || lower.find(wanted) == std::string::npos)
+        c.Fail(table, row->Id(), fmt::format("text '{0}' does not say what the row counts: it needs '{1}'", format,
+                                             wanted.empty() ? fmt::format("the name of unit {0}", kind->unitId) : wanted));
+    }
+  }
+}
+
+void CheckMissionTexts(RuleContext& c) {
+  // The daily-task banner fills {0} with the progress and {1} with the target; the pass form
+  // fills {0} with the target.
+  CheckMissionTextsOf<DRMissionLang>(c, "MissionLang", DailyTaskKinds(), {0, 1}, "{0} (progress) and {1} (target)");
+  CheckMissionTextsOf<DRPassMIssionLang>(c, "PassMIssionLang", PassMissionKinds(), {0}, "{0} (target)");
+}
+
 bool KnownCostBase(int costBase) { return costBase == 30 || costBase == 300 || costBase == 15000; }
 
 void CheckWorkshopCost(RuleContext& c) {
@@ -742,6 +826,8 @@ const std::vector<Rule>& AllRules() {
       {"card-rarities", "rarities are qualities; every drawable rarity has a card", CheckCardRarities},
       {"cards", "cards 1 to 20 with their levels and battle cooldowns", CheckCards},
       {"daily-missions", "enough daily tasks with a positive weight for a day's draw", CheckDailyMissions},
+      {"mission-texts", "task and pass mission texts say what they count and use only the filled placeholders",
+       CheckMissionTexts},
       {"workshop-cost", "CostBase is 30, 300 or 15000", CheckWorkshopCost},
       {"workshop-levels", "workshop upgrades 1 to 26 stay finite up to their highest level", CheckWorkshopLevels},
       {"workshop-groups", "every category is one chain of groups listing each upgrade once", CheckWorkshopGroups},

@@ -1,6 +1,7 @@
 #include "platform/core/Log.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -89,6 +90,34 @@ bool Log::SetLogFile(const std::string& path) {
   if (s.file.is_open()) s.file.close();
   if (path.empty()) return true;
   s.file.open(path, std::ios::app);
+  return s.file.is_open();
+}
+
+bool Log::StartRunLogFile(const std::string& path, int keepPrevious) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  bool rotated = true;
+  auto numbered = [&](int n) { return fs::path(path + "." + std::to_string(n)); };
+  if (fs::exists(path, error)) {
+    if (keepPrevious > 0) {
+      fs::remove(numbered(keepPrevious), error);
+      for (int n = keepPrevious - 1; n >= 1 && rotated; --n) {
+        if (!fs::exists(numbered(n), error)) continue;
+        fs::rename(numbered(n), numbered(n + 1), error);
+        rotated = !error;
+      }
+      if (rotated) {
+        fs::rename(path, numbered(1), error);
+        rotated = !error;
+      }
+    } else {
+      rotated = fs::remove(path, error) && !error;
+    }
+  }
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  if (s.file.is_open()) s.file.close();
+  s.file.open(path, rotated ? std::ios::trunc : std::ios::app);
   return s.file.is_open();
 }
 

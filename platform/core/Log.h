@@ -57,8 +57,12 @@ class Log {
   static LogLevel MinimumLevel();
   // Stderr output can be silenced in tests; attached sinks still receive messages.
   static void SetStderrEnabled(bool enabled);
-  // Appends every message to a file (the game log in the user dir); empty path stops it.
+  // Appends every message to a file; empty path stops it.
   static bool SetLogFile(const std::string& path);
+  // Starts a run's own log file: the previous run's file moves aside to "<path>.1" (older ones
+  // to ".2" ... "<path>.<keepPrevious>", the oldest dropped) and a new file is opened, so the
+  // log stays bounded. When a file can not be moved, the new run appends rather than lose it.
+  static bool StartRunLogFile(const std::string& path, int keepPrevious);
 };
 
 // Collects log lines while it lives; tests use it to check what was reported.

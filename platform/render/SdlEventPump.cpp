@@ -9,6 +9,28 @@
 
 namespace Corvel::Platform {
 
+void SdlEventPump::SetWindowSize(int width, int height) {
+  if (width > 0 && height > 0) {
+    windowWidth_ = width;
+    windowHeight_ = height;
+  }
+}
+
+SdlEventPump::Box SdlEventPump::LetterBox(int virtualWidth, int virtualHeight, int windowWidth, int windowHeight) {
+  const float scale = std::min(static_cast<float>(windowWidth) / static_cast<float>(virtualWidth),
+                               static_cast<float>(windowHeight) / static_cast<float>(virtualHeight));
+  return {(static_cast<float>(windowWidth) - static_cast<float>(virtualWidth) * scale) / 2,
+          (static_cast<float>(windowHeight) - static_cast<float>(virtualHeight) * scale) / 2, scale};
+}
+
+Vector2 SdlEventPump::ToEngine(float windowX, float windowY) const {
+  // Positions in the bars map outside the screen, where nothing is hit.
+  const Box box = LetterBox(width_, height_, windowWidth_, windowHeight_);
+  const float x = (windowX - box.x) / box.scale;
+  const float y = (windowY - box.y) / box.scale;
+  return {x, static_cast<float>(height_ - 1) - y};
+}
+
 int SdlEventPump::FingerPointerId(SDL_FingerID finger, bool assign) {
   if (auto found = fingerIds_.find(finger); found != fingerIds_.end()) return found->second;
   if (!assign) return -1;
@@ -27,6 +49,9 @@ bool SdlEventPump::Dispatch(const SDL_Event& event) {
     case SDL_QUIT:
       Application::Current().Quit();
       return true;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SetWindowSize(event.window.data1, event.window.data2);
+      break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       // Touches also arrive as synthetic mouse events; the finger events already carry them.
@@ -52,9 +77,9 @@ bool SdlEventPump::Dispatch(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: {
-      // Finger coordinates are 0..1 of the logical screen.
-      Vector2 position = ToEngine(event.tfinger.x * static_cast<float>(width_ - 1),
-                                  event.tfinger.y * static_cast<float>(height_ - 1));
+      // Finger coordinates are 0..1 of the window.
+      Vector2 position = ToEngine(event.tfinger.x * static_cast<float>(windowWidth_ - 1),
+                                  event.tfinger.y * static_cast<float>(windowHeight_ - 1));
       int id = FingerPointerId(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
       if (id < 0) break;  // motion or release of a finger we never saw go down
       if (id == 0) lastPosition_ = position;

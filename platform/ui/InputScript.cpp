@@ -1,6 +1,10 @@
 #include "platform/ui/InputScript.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -19,6 +23,9 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
   std::istringstream in(text);
   std::string line;
   int lineNumber = 0;
+  auto fail = [&](const std::string& message) {
+    script.errors_.push_back(fmt::format("{0}:{1}: {2}", source, lineNumber, message));
+  };
   while (std::getline(in, line)) {
     ++lineNumber;
     if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
@@ -29,7 +36,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
     words >> frameText >> verb;
     Command command;
     if (!StringUtility::TryParseInt(frameText, command.frame) || command.frame < 0) {
-      Log::Error("{0}:{1}: '{2}' is not a frame number.", source, lineNumber, frameText);
+      fail(fmt::format("'{0}' is not a frame number (0 or more).", frameText));
       continue;
     }
     if (verb == "click") {
@@ -38,7 +45,7 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
       command.kind = Command::Kind::Click;
       command.path = StringUtility::Trim(rest);
       if (command.path.empty()) {
-        Log::Error("{0}:{1}: click needs an object path.", source, lineNumber);
+        fail("click needs an object path, as in '40 click UIAgreementForm/popup_bg/Accept'.");
         continue;
       }
     } else if (verb == "tap") {
@@ -46,12 +53,15 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
       words >> xText >> yText >> extra;
       command.kind = Command::Kind::Tap;
       if (!StringUtility::TryParseFloat(xText, command.x) || !StringUtility::TryParseFloat(yText, command.y) ||
-          !extra.empty()) {
-        Log::Error("{0}:{1}: tap needs two numbers.", source, lineNumber);
+          !std::isfinite(command.x) || !std::isfinite(command.y) || !extra.empty()) {
+        fail("tap needs two numbers, x and y in screen pixels, as in '40 tap 375 535'.");
         continue;
       }
+    } else if (verb.empty()) {
+      fail("a frame number needs a command after it (click or tap).");
+      continue;
     } else {
-      Log::Error("{0}:{1}: unknown command '{2}'.", source, lineNumber, verb);
+      fail(fmt::format("unknown command '{0}' (click or tap).", verb));
       continue;
     }
     script.commands_.push_back(command);
@@ -62,13 +72,24 @@ InputScript InputScript::Parse(const std::string& text, const std::string& sourc
 }
 
 InputScript InputScript::Load(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    Log::Error("Can not read input script '{0}'.", path);
-    return {};
+  InputScript script;
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) {
+    script.errors_.push_back(fmt::format("'{0}' does not exist.", path));
+    return script;
   }
+  if (std::filesystem::is_directory(status)) {
+    script.errors_.push_back(fmt::format("'{0}' is a folder, not a script file.", path));
+    return script;
+  }
+  std::ifstream file(path, std::ios::binary);
   std::stringstream text;
-  text << file.rdbuf();
+  if (file) text << file.rdbuf();
+  if (!file || file.bad()) {
+    script.errors_.push_back(fmt::format("'{0}' can not be read: {1}.", path, std::strerror(errno)));
+    return script;
+  }
   return Parse(text.str(), path);
 }
 

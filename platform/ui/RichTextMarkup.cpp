@@ -60,6 +60,26 @@ std::string RichTextMarkup::Strip(const std::string& text) {
   return plain;
 }
 
+std::vector<RichTextMarkup::Segment> RichTextMarkup::Segments(const std::string& text) {
+  std::vector<Segment> segments(1);
+  auto start = [&](std::string linkId) {
+    if (segments.back().text.empty()) segments.back().linkId = std::move(linkId);
+    else segments.push_back({{}, std::move(linkId)});
+  };
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == '<') {
+      if (auto tag = TagAt(text, i)) {
+        if (tag->name == "link") start(tag->closing ? std::string() : std::string(tag->value));
+        i += tag->length;
+        continue;
+      }
+    }
+    segments.back().text += text[i++];
+  }
+  if (segments.back().text.empty()) segments.pop_back();
+  return segments;
+}
+
 std::vector<RichTextMarkup::Link> RichTextMarkup::Links(const std::string& text) {
   std::vector<Link> links;
   std::optional<size_t> open;  // index in links of the link being read

@@ -15,7 +15,15 @@ class RichTextMarkup {
     std::string text;  // the text between the tags, without markup
   };
 
+  // A run of displayed text, inside a link (its id) or not (empty id).
+  struct Segment {
+    std::string text;
+    std::string linkId;
+  };
+
   static std::string Strip(const std::string& text);
+  // The displayed text cut where links start and end, in order; tags stripped.
+  static std::vector<Segment> Segments(const std::string& text);
   // In the order they appear.
   static std::vector<Link> Links(const std::string& text);
 };

@@ -14,6 +14,7 @@
 #include "platform/ui/CanvasUtility.h"
 #include "platform/ui/JsonEnum.h"
 #include "platform/ui/Outline.h"
+#include "platform/ui/Shadow.h"
 #include "platform/ui/RichTextMarkup.h"
 #include "platform/ui/UIDrawContext.h"
 
@@ -95,11 +96,28 @@ int Text::EffectiveFontSize() const {
   return low;
 }
 
+bool Text::HasLinks() const { return supportRichText_ && !RichTextMarkup::Links(text_).empty(); }
+
+std::string Text::LayoutKey() const {
+  const RectTransform* rect = rectTransform();
+  const Rect area = rect ? rect->rect() : Rect();
+  return fmt::format("{0}\x1f{1}x{2}\x1f{3}\x1f{4}\x1f{5}\x1f{6}\x1f{7}", text_, area.width, area.height,
+                     EffectiveFontSize(), font_.path(), static_cast<int>(alignment_), lineSpacing_, wraps());
+}
+
 std::string Text::FindLinkAt(Vector2 localPoint) const {
   const RectTransform* rect = rectTransform();
-  if (!rect || !rect->rect().Contains(localPoint)) return {};
-  const auto links = RichTextMarkup::Links(text_);
-  return links.empty() ? std::string() : links.front().id;
+  if (!rect || !rect->rect().Contains(localPoint) || !HasLinks()) return {};
+  const Rect area = rect->rect();
+  if (drawnRunsKey_ != LayoutKey()) {
+    // Not drawn (headless) or changed since: lay it out with the measuring hook.
+    const int size = EffectiveFontSize();
+    drawnRuns_ = TextLinkLayout::Layout(
+        text_, {area.width, area.height}, wraps(), Measure("Ag", font_, size).y * lineSpacing_, alignment_,
+        [&](const std::string& words) { return Measure(words, font_, size).x; });
+    drawnRunsKey_ = LayoutKey();
+  }
+  return TextLinkLayout::LinkAt(drawnRuns_, {localPoint.x - area.x, area.yMax() - localPoint.y});
 }
 
 std::string Text::FindLinkAtScreenPoint(Vector2 screenPoint) const {
@@ -127,8 +145,50 @@ void Text::Draw(const UIDrawContext& context) const {
     options.outlineWidth = std::max(1, static_cast<int>(std::lround(outline * scale)));
     options.outlineColor = Color(outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * context.groupAlpha());
   }
+  Vector2 shadow = shadowDistance_;
+  Color shadowColor = shadowColor_;
+  if (const auto* effect = gameObject().GetComponent<Shadow>(); effect && effect->IsActiveAndEnabled()) {
+    shadow = effect->effectDistance();
+    shadowColor = effect->effectColor();
+  }
+  if (shadow.x != 0 || shadow.y != 0) {
+    // Canvas y grows up, renderer y down.
+    options.shadowOffset = {shadow.x * scale, -shadow.y * scale};
+    options.shadowColor = Color(shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * context.groupAlpha());
+  }
+  if (HasLinks()) {
+    DrawWithLinks(context, drawn, pixelSize, options);
+    return;
+  }
   context.renderer().DrawText(displayedText(), font_, pixelSize, context.ToRenderer(WorldRect()), drawn, alignment_,
                               options);
+}
+
+void Text::DrawWithLinks(const UIDrawContext& context, Color color, int pixelSize, const TextOptions& options) const {
+  const RectTransform* rect = rectTransform();
+  if (!rect) return;
+  IRenderer& renderer = context.renderer();
+  const Rect area = rect->rect();
+  const Rect target = context.ToRenderer(WorldRect());
+  if (area.width <= 0 || area.height <= 0 || target.width <= 0 || target.height <= 0) return;
+  // Laid out in the text's own units with the renderer's real glyph widths.
+  const float sx = target.width / area.width, sy = target.height / area.height;
+  const float glyphHeight = renderer.MeasureText("Ag", font_, pixelSize).y;
+  drawnRuns_ = TextLinkLayout::Layout(
+      text_, {area.width, area.height}, wraps(), glyphHeight / sy * lineSpacing_, alignment_,
+      [&](const std::string& words) { return renderer.MeasureText(words, font_, pixelSize).x / sx; });
+  drawnRunsKey_ = LayoutKey();
+  TextOptions runOptions = options;
+  runOptions.wrap = false;
+  const Color link(linkColor_.r, linkColor_.g, linkColor_.b, linkColor_.a * color.a);
+  const float underline = std::max(1.0f, std::round(static_cast<float>(pixelSize) / 16.0f));
+  for (const auto& run : drawnRuns_) {
+    const Rect box(target.x + run.box.x * sx, target.y + run.box.y * sy, run.box.width * sx, run.box.height * sy);
+    const bool isLink = !run.linkId.empty();
+    renderer.DrawText(run.text, font_, pixelSize, box, isLink ? link : color, TextAlignment::MiddleLeft, runOptions);
+    if (isLink)
+      renderer.FillRect(Rect(box.x, box.y + box.height / 2 + glyphHeight * 0.4f, box.width, underline), link);
+  }
 }
 
 float Text::GetPreferredSize(int axis) const {
@@ -154,6 +214,16 @@ void Text::Deserialize(const nlohmann::ordered_json& fields) {
   bestFitMax_ = ReadInt(fields, "resizeTextMaxSize", bestFitMax_);
   outlineColor_ = ReadColor(fields, "outlineColor", outlineColor_);
   outlineDistance_ = ReadFloat(fields, "outlineDistance", outlineDistance_);
+  if (fields.contains("shadow")) {
+    const auto& shadow = fields["shadow"];
+    if (shadow.is_object()) {
+      shadowColor_ = ReadColor(shadow, "color", shadowColor_);
+      shadowDistance_ = ReadVector2(shadow, "distance", shadowDistance_);
+    } else {
+      Log::Error("Text '{0}': \"shadow\" must be an object with \"color\" and \"distance\".", name());
+    }
+  }
+  linkColor_ = ReadColor(fields, "linkColor", linkColor_);
   if (fields.contains("outline")) {
     const auto& outline = fields["outline"];
     if (outline.is_object()) {

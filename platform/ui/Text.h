@@ -1,22 +1,28 @@
 // Text: a UI text drawn in its rect with a font, size, colour and alignment, wrapped at the
 // rect's width unless horizontalOverflow is Overflow, optionally outlined (its own outline
-// fields, or an Outline component on the object) and optionally shrunk to fit (bestFit).
-// Rich-text tags are not styled: they are stripped when drawn and measured.
-// Links: a text holding <link="id">..</link> reports, for a point anywhere in its rect, the
-// first link's id (glyph positions are not tracked, so the whole rect is that link's region).
+// fields, or an Outline component on the object), optionally shadowed (its shadow fields, or a
+// Shadow component) and optionally shrunk to fit (bestFit).
+// Rich-text tags are not styled: they are stripped when drawn and measured, except links.
+// Links: a text holding <link="id">..</link> is laid out word by word (TextLinkLayout); link
+// words are drawn in linkColor and underlined, and only a point on a link's own words reports
+// its id. The layout of the last drawing is used for hits, so what is tapped is what was seen.
 // Sizes are measured through a hook so layout is deterministic: by default every character is
 // 0.55 x fontSize wide and each line fontSize high, the same figures as the headless renderer.
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Math.h"
 #include "platform/render/FontRef.h"
 #include "platform/render/TextAlignment.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/ILayoutElement.h"
+#include "platform/ui/TextLinkLayout.h"
 
 namespace Corvel::Platform {
+
+struct TextOptions;
 
 class Text : public Graphic, public ILayoutElement {
  public:
@@ -62,11 +68,22 @@ class Text : public Graphic, public ILayoutElement {
   int resizeTextMaxSize() const { return bestFitMax_; }
   void SetResizeTextMaxSize(int size) { bestFitMax_ = size; }
 
+  // Colour of link words (they are also underlined).
+  Color linkColor() const { return linkColor_; }
+  void SetLinkColor(Color color) { linkColor_ = color; }
+
   // Outline fields of the text itself; width 0 means none (an Outline component still counts).
   Color outlineColor() const { return outlineColor_; }
   void SetOutlineColor(Color color) { outlineColor_ = color; }
   float outlineDistance() const { return outlineDistance_; }
   void SetOutlineDistance(float distance) { outlineDistance_ = distance; }
+
+  // Drop shadow of the text itself, in canvas units (y up); (0, 0) means none (a Shadow
+  // component still counts).
+  Color shadowColor() const { return shadowColor_; }
+  void SetShadowColor(Color color) { shadowColor_ = color; }
+  Vector2 shadowDistance() const { return shadowDistance_; }
+  void SetShadowDistance(Vector2 distance) { shadowDistance_ = distance; }
 
   // The text as drawn: tags stripped when rich text is on.
   std::string displayedText() const;
@@ -86,11 +103,16 @@ class Text : public Graphic, public ILayoutElement {
   // Fields: "text", "font", "fontSize", "fontStyle", "lineSpacing", "alignment",
   // "horizontalOverflow", "verticalOverflow", "supportRichText" (or "richText"), "bestFit"
   // (or "resizeTextForBestFit"), "resizeTextMinSize", "resizeTextMaxSize",
-  // "outline": {"color", "distance"} (or "outlineColor", "outlineDistance"), plus Graphic's.
+  // "outline": {"color", "distance"} (or "outlineColor", "outlineDistance"),
+  // "shadow": {"color", "distance"}, "linkColor", plus Graphic's.
   void Deserialize(const nlohmann::ordered_json& fields) override;
 
  private:
   float RectWidth() const;
+  bool HasLinks() const;
+  void DrawWithLinks(const UIDrawContext& context, Color color, int pixelSize, const TextOptions& options) const;
+  // Identifies what a layout was made for: the text, the rect's size, the font and the alignment.
+  std::string LayoutKey() const;
 
   std::string text_;
   std::string fontName_;
@@ -106,7 +128,12 @@ class Text : public Graphic, public ILayoutElement {
   int bestFitMin_ = 10;
   int bestFitMax_ = 40;
   Color outlineColor_ = Color::Black();
+  Color linkColor_ = Color(0.45f, 0.75f, 1.0f, 1.0f);
+  mutable std::vector<TextLinkLayout::Run> drawnRuns_;
+  mutable std::string drawnRunsKey_;
   float outlineDistance_ = 0;
+  Color shadowColor_ = Color(0, 0, 0, 0.5f);
+  Vector2 shadowDistance_{0, 0};
 };
 
 }  // namespace Corvel::Platform

@@ -2,7 +2,7 @@
 // was authored for, its style, and the material texts with this font use unless they name
 // another.
 //   {"name": "MontserratAlternates-Black-11 SDF",
-//    "file": "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "pixelSize": 36,
+//    "file": "DejaVuSans-Bold.ttf", "pixelSize": 36,
 //    "style": "Bold", "defaultMaterial": "MontserratAlternates-Black-11 Atlas Material"}
 #pragma once
 #include <memory>

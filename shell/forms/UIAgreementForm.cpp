@@ -34,6 +34,8 @@ void UIAgreementForm::OnTemplateLinked(const nlohmann::ordered_json& fields) {
     *slot = Platform::TemplateReference::ReadComponent<Platform::Text>(*this, fields, key);
     if (!*slot) Log::Error("UIAgreementForm '{0}': text '{1}' is not set.", name(), key);
   }
+  // Filled at once, so the first frame that shows the form shows its real texts.
+  RefreshLocalization();
 }
 
 void UIAgreementForm::Start() { RefreshLocalization(); }

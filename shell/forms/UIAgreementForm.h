@@ -1,7 +1,8 @@
 // UIAgreementForm: the first-launch consent screen, shown by the preload until the setting
 // "Agreement" is true. Accepting stores and saves the answer; declining quits. The terms and
-// privacy buttons, and a tap on a link of the description, open web pages (http and https
-// only). The five texts come from the localization package and take the language's font.
+// privacy buttons, and a tap on a link's own words in the description, open web pages (http and
+// https only). The five texts come from the localization package and take the language's font;
+// they are filled as soon as the form is built, so it never shows its template's texts.
 #pragma once
 #include <string>
 

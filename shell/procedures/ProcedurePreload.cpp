@@ -8,7 +8,10 @@
 #include "data/modules/DataUI.h"
 #include "data/player/DataPlayer.h"
 #include "platform/core/Log.h"
+#include "data/modules/DataReferenceError.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "platform/framework/ConfigComponent.h"
 #include "platform/framework/EventComponent.h"
@@ -105,6 +108,8 @@ bool ProcedurePreload::CachesReady() const {
 
 void ProcedurePreload::OnUpdate(Owner& owner, float elapseSeconds, float realElapseSeconds) {
   ProcedureBase::OnUpdate(owner, elapseSeconds, realElapseSeconds);
+  // A failed data load is not retried: the same tables would fail the same way every frame.
+  if (loadFailed_) return;
   for (const auto& [name, loaded] : m_LoadedFlag)
     if (!loaded) return;
   for (auto* data : datas)
@@ -123,7 +128,18 @@ void ProcedurePreload::OnUpdate(Owner& owner, float elapseSeconds, float realEla
   } else {
     if (auto* firstCamera = Platform::World::Current()->FindIncludingInactive("FirstCamera"))
       firstCamera->SetActive(false);
-    SetComponents();
+    try {
+      SetComponents();
+    } catch (const Data::DataReferenceError& e) {
+      loadFailed_ = true;
+      Log::Error("Loading the game data failed: {0} row {1}: {2}. The game waits here; mend the table and restart.",
+                 e.table(), e.rowId(), e.what());
+      return;
+    } catch (const std::exception& e) {
+      loadFailed_ = true;
+      Log::Error("Loading the game data failed: {0}. The game waits here; mend the data and restart.", e.what());
+      return;
+    }
     auto* player = GameEntry::Data->GetData<Data::DataPlayer>();
     if (player) {
       player->UpdateUserActualVisitTimeStamp();
@@ -175,6 +191,14 @@ void ProcedurePreload::ShowAgreementForm() {
   }
   Platform::GameObject* object = (*tmpl)->Instantiate(*Platform::World::Current());
   if (object == nullptr) return;
+  // Nobody sees the form in a headless run: say once what it waits for and how to give it.
+  const auto* engine = Platform::Engine::Current();
+  if (engine != nullptr && engine->options().headless && !consentWaitLogged_) {
+    consentWaitLogged_ = true;
+    Log::Warning("The game waits for consent on the consent form (setting \"Agreement\"). A headless run accepts it "
+                 "with an input script (--script FILE) holding a line such as '{0} click {1}'.",
+                 Platform::Time::frameCount() + 1, AcceptButtonPath);
+  }
   m_UIAgreementForm = object->GetComponent<UIAgreementForm>();
   if (m_UIAgreementForm == nullptr) {
     // Kept as the live form all the same, so the next frame does not make another copy.

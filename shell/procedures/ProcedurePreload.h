@@ -1,6 +1,7 @@
 // ProcedurePreload: the default config, every data module's preload and the asset caches, the
 // first-launch consent gate, a 2.5-second progress fill, then the full data load and the
-// registration of the UI, item and sound groups from the data.
+// registration of the UI, item and sound groups from the data. A failure of that load is logged
+// once, naming the row that broke it, and the procedure waits there without retrying.
 #pragma once
 #include <map>
 #include <string>
@@ -28,6 +29,8 @@ class ProcedurePreload : public Platform::Framework::ProcedureBase {
   void OnLeave(Owner& owner, bool isShutdown) override;
 
   static constexpr float FillSeconds = 2.5f;
+  // The consent form's accept button, by its object path (what an input script clicks).
+  static constexpr const char* AcceptButtonPath = "UIAgreementForm/popup_bg/Accept";
 
   std::vector<Data::DataBase*> datas;
   std::map<std::string, bool> m_LoadedFlag;
@@ -50,6 +53,8 @@ class ProcedurePreload : public Platform::Framework::ProcedureBase {
   void OnLoadDictionaryFailure(const void* sender, GameEventArgs& e);
 
   bool agreementTemplateMissingLogged_ = false;
+  bool consentWaitLogged_ = false;
+  bool loadFailed_ = false;
 };
 
 }  // namespace Corvel

@@ -39,11 +39,28 @@ std::set<std::string> RulesBroken(const std::vector<ContentIssue>& issues) {
   return rules;
 }
 
+// The two dictionaries that hold the English texts: the built-in default and the package's.
+const std::vector<std::filesystem::path>& EnglishDictionaries() {
+  static const std::vector<std::filesystem::path> files{
+      Testing::ShippedGameMain() / "BuiltinData/DefaultDictionary.json",
+      Testing::ShippedGameMain() / "Localization/English/Dictionaries/Default.json"};
+  return files;
+}
+
+ContentTables ShippedTables(const std::filesystem::path& dictionary = EnglishDictionaries().back()) {
+  ContentTables tables = ContentTables::ReadTextFolder(ShippedTablesFolder());
+  tables.ReadTexts(dictionary, "English");
+  return tables;
+}
+
 TEST(ContentValidationTest, ShippedTablesKeepEveryRule) {
-  const auto tables = ContentTables::ReadTextFolder(ShippedTablesFolder());
-  const auto issues = ContentValidator::Check(tables, ShippedSettings());
-  for (const auto& issue : issues) ADD_FAILURE() << ContentValidator::Describe(issue);
-  EXPECT_TRUE(tables.LoadErrors().empty());
+  for (const auto& dictionary : EnglishDictionaries()) {
+    SCOPED_TRACE(dictionary.string());
+    const auto tables = ShippedTables(dictionary);
+    const auto issues = ContentValidator::Check(tables, ShippedSettings());
+    for (const auto& issue : issues) ADD_FAILURE() << ContentValidator::Describe(issue);
+    EXPECT_TRUE(tables.LoadErrors().empty());
+  }
 }
 
 // One edit of a shipped text table: the column `column` of the row whose id is `rowId`.
@@ -135,6 +152,16 @@ const std::vector<FaultCase>& FaultCases() {
       {"a cooldown whose minimum is above its maximum", {{"Card", 15, 9, "18_12"}}, "cards"},
       {"an attack-count cooldown on a unit that does not exist", {{"Card", 17, 10, "1|9"}}, "cards"},
       {"a card level without a CardLevel row", {{"Card", 2, 16, "11"}}, "cards"},
+      {"a daily task text that counts something else", {{"MissionLang", 1, 3, "Win {1} battles ({0}/{1})"}},
+       "mission-texts"},
+      {"a daily task key that the dictionary lacks", {{"MissionLang", 3, 3, "Mission_99_Description"}},
+       "mission-texts"},
+      {"a pass mission text that counts something else", {{"PassMIssionLang", 1, 3, "Fight {0} battles"}},
+       "mission-texts"},
+      {"a pass mission text with a placeholder its screen leaves empty",
+       {{"PassMIssionLang", 2, 3, "Watch {0} videos ({1} left)"}}, "mission-texts"},
+      {"an unlock task that names another unit", {{"MissionLang", 9, 3, "Unlock the archer ({0}/{1})"}},
+       "mission-texts"},
       {"too few daily tasks with a weight", EditRows("MissionLang", {1, 2, 3, 4, 5, 6, 7, 8}, 6, "0"),
        "daily-missions"},
       {"a CostBase of 40", {{"Workshop", 1, 10, "40"}}, "workshop-cost"},
@@ -162,7 +189,7 @@ class ContentFaultTest : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(ContentFaultTest, BreaksItsRule) {
   const FaultCase& fault = GetParam();
   Platform::LogCapture log;  // broken texts are also logged by the records that parse them
-  ContentTables tables = ContentTables::ReadTextFolder(ShippedTablesFolder());
+  ContentTables tables = ShippedTables();
   std::map<std::string, std::string> texts;
   for (const auto& edit : fault.edits) {
     auto [it, added] = texts.try_emplace(edit.table, Testing::ShippedTableText(edit.table));

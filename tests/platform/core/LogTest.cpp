@@ -1,7 +1,11 @@
 #include "platform/core/Log.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -61,6 +65,36 @@ TEST(LogTest, RemovedSinkHearsNothingAndASinkMayLog) {
   Log::Info("second");
   EXPECT_EQ(heard, (std::vector<std::string>{"first", "from the sink"}));
   EXPECT_TRUE(capture.Contains("second"));
+}
+
+}  // namespace
+}  // namespace Corvel::Platform
+
+namespace Corvel::Platform {
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(LogTest, EachRunLogStartsFreshAndTheLastRunsAreKeptAside) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("corvel-log-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const std::string path = (dir / "corvel.log").string();
+  LogCapture quiet;
+  for (int run = 1; run <= 5; ++run) {
+    ASSERT_TRUE(Log::StartRunLogFile(path, 3));
+    Log::Info("run {0}", run);
+  }
+  Log::SetLogFile("");
+  EXPECT_EQ(ReadAll(path), "[INFO] run 5\n");
+  EXPECT_EQ(ReadAll(path + ".1"), "[INFO] run 4\n");
+  EXPECT_EQ(ReadAll(path + ".3"), "[INFO] run 2\n");
+  EXPECT_FALSE(fs::exists(path + ".4"));
+  fs::remove_all(dir);
 }
 
 }  // namespace

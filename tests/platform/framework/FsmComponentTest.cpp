@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "platform/framework/ReferencePool.h"
 
 namespace Corvel::Platform::Framework {
@@ -45,10 +47,14 @@ class FsmComponentTest : public ::testing::Test {
   }
   FsmComponent fsms;
   std::vector<UnitFightState*> states;
+  // Owners live in the fixture: TearDown's shutdown still calls their states' OnLeave.
+  std::deque<Unit> units;
 };
 
 TEST_F(FsmComponentTest, MachinesDestroyedDuringTheTickAreShutDownAndNotTickedAgain) {
-  Unit killer, target, suicidal;
+  Unit& killer = units.emplace_back();
+  Unit& target = units.emplace_back();
+  Unit& suicidal = units.emplace_back();
   Make(killer, "killer");
   Make(target, "target");
   Make(suicidal, "suicidal");
@@ -72,7 +78,7 @@ TEST_F(FsmComponentTest, MachinesDestroyedDuringTheTickAreShutDownAndNotTickedAg
 }
 
 TEST_F(FsmComponentTest, LookupIsByOwnerTypeAndName) {
-  Unit unit;
+  Unit& unit = units.emplace_back();
   Fsm<Unit>* fsm = Make(unit, "Entity 12");
   EXPECT_EQ(fsms.GetFsm<Unit>("Entity 12"), fsm);
   EXPECT_EQ(fsms.GetFsm<Unit>("Entity 13"), nullptr);

@@ -4,6 +4,9 @@
 
 #include "platform/engine/Application.h"
 #include "platform/engine/Input.h"
+#include "platform/render/SdlRenderer.h"
+
+#include <cstdlib>
 
 namespace Corvel::Platform {
 namespace {
@@ -86,6 +89,80 @@ TEST_F(SdlEventPumpTest, FingersGetSmallPointerIdsInLogicalPixels) {
   EXPECT_EQ(events[2].type, PointerEventType::Up);
   EXPECT_EQ(events[2].pointerId, 0);
   EXPECT_EQ(events[3].pointerId, 0);
+}
+
+// A 375 x 1000 window holds the 750 x 1560 screen at half size with 110-pixel bars above and
+// below; a finger and a mouse on the same window pixel reach the same virtual-screen pixel.
+TEST_F(SdlEventPumpTest, FingersAndMouseMapThroughTheLetterBoxAlike) {
+  pump_.SetWindowSize(375, 1000);
+  struct Case {
+    int windowX, windowY;
+    Vector2 engine;
+  };
+  const Case cases[] = {
+      {187, 500, Vector2(374, 1559 - 780)},  // the middle of the screen
+      {0, 110, Vector2(0, 1559)},            // its top-left corner
+      {374, 889, Vector2(748, 1559 - 1558)}, // near its bottom-right corner
+      {100, 50, Vector2(200, 1559 + 120)},   // in the top bar: above the screen, hits nothing
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.windowX << "," << c.windowY);
+    const float fx = static_cast<float>(c.windowX) / 374.0f, fy = static_cast<float>(c.windowY) / 999.0f;
+    pump_.Dispatch(Finger(SDL_FINGERDOWN, 5, fx, fy));
+    pump_.Dispatch(Finger(SDL_FINGERUP, 5, fx, fy));
+    pump_.Dispatch(MouseButton(SDL_MOUSEBUTTONDOWN, c.windowX, c.windowY));
+    const auto& events = Frame();
+    ASSERT_EQ(events.size(), 3u);
+    for (const auto& event : events) {
+      EXPECT_NEAR(event.position.x, c.engine.x, 0.6f);
+      EXPECT_NEAR(event.position.y, c.engine.y, 0.6f);
+    }
+  }
+  // A resized window moves the box with it.
+  SDL_Event resized{};
+  resized.type = SDL_WINDOWEVENT;
+  resized.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+  resized.window.data1 = 1500;
+  resized.window.data2 = 1560;
+  pump_.Dispatch(resized);
+  pump_.Dispatch(MouseButton(SDL_MOUSEBUTTONDOWN, 375 + 375, 780));
+  const auto& events = Frame();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].position, Vector2(375, 779));
+}
+
+// Finger events pushed through SDL itself reach the engine unchanged by SDL's renderer.
+TEST(SdlEventPumpWindowTest, PushedFingerEventsLandWhereTheMouseDoes) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  SdlRendererOptions options;
+  options.windowWidth = 375;
+  options.windowHeight = 1000;
+  options.vsync = false;
+  auto renderer = SdlRenderer::Create(options);
+  if (!renderer) GTEST_SKIP() << "SDL's offscreen video driver is not available";
+  Input input;
+  Input::SetCurrent(&input);
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.fingerId = 3;
+  finger.tfinger.x = 187.0f / 374.0f;
+  finger.tfinger.y = 500.0f / 999.0f;
+  ASSERT_EQ(SDL_PushEvent(&finger), 1) << SDL_GetError();
+  SDL_Event mouse{};
+  mouse.type = SDL_MOUSEBUTTONDOWN;
+  mouse.button.button = SDL_BUTTON_LEFT;
+  mouse.button.x = 187;
+  mouse.button.y = 500;
+  ASSERT_EQ(SDL_PushEvent(&mouse), 1) << SDL_GetError();
+  renderer->PollEvents();
+  input.BeginFrame();
+  const auto& events = input.FrameEvents();
+  ASSERT_EQ(events.size(), 2u);
+  for (const auto& event : events) {
+    EXPECT_NEAR(event.position.x, 374, 0.6f);
+    EXPECT_NEAR(event.position.y, 779, 0.6f);
+  }
+  Input::SetCurrent(nullptr);
 }
 
 TEST_F(SdlEventPumpTest, QuitAsksTheApplicationToQuitAndEscapeIsBack) {

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
 #include "platform/render/SpriteAtlas.h"
@@ -185,6 +187,34 @@ TEST_F(SdlRendererTest, MissingFontFallsBackToTheDefaultWithOneWarning) {
   EXPECT_EQ(log_.Count(LogLevel::Warning), 1);
 }
 
+// The Chinese preset's font has the glyphs: two different characters draw two different
+// shapes. The default font has none, and draws the same box (or nothing) for both.
+TEST_F(SdlRendererTest, ChineseTextDrawsGlyphsWithTheShippedChineseFont) {
+  std::ifstream preset(fs::path(CORVEL_SOURCE_DIR) / "assets/GameMain/Res/Fonts/CangErYuMoW04-CN-Min SDF.font");
+  const auto json = nlohmann::json::parse(preset, nullptr, false);
+  ASSERT_TRUE(json.is_object());
+  const FontRef chinese(json.value("file", ""));
+  ASSERT_FALSE(FontRef::Find(chinese.path()).empty()) << chinese.path() << " is not installed (scripts/setup)";
+  renderer_->BeginFrame(Color::Black());
+  renderer_->DrawText("\u4E2D", chinese, 60, Rect(0, 0, 100, 100), Color::White());        // 中
+  renderer_->DrawText("\u6587", chinese, 60, Rect(100, 0, 100, 100), Color::White());      // 文
+  renderer_->DrawText("\u4E2D", FontRef::Default(), 60, Rect(0, 100, 100, 100), Color::White());
+  renderer_->DrawText("\u6587", FontRef::Default(), 60, Rect(100, 100, 100, 100), Color::White());
+  renderer_->EndFrame();
+  auto image = Shoot();
+  ASSERT_TRUE(image && image->ok());
+  auto differences = [&](int top) {
+    int count = 0;
+    for (int y = top; y < top + 100; ++y)
+      for (int x = 0; x < 100; ++x)
+        if (!(image->At(x, y) == image->At(x + 100, y))) ++count;
+    return count;
+  };
+  EXPECT_GT(image->CountDifferent({0, 0, 100, 100}, kBackground), 300) << "the glyph has ink";
+  EXPECT_GT(differences(0), 300) << "two characters, two shapes";
+  EXPECT_LT(differences(100), 50) << "without the font both are the same box";
+}
+
 TEST_F(SdlRendererTest, TexturedSpritesShapesFillsAndClips) {
   auto atlas = WriteSheetAtlas();
   ASSERT_NE(atlas, nullptr);
@@ -226,6 +256,47 @@ TEST_F(SdlRendererTest, TexturedSpritesShapesFillsAndClips) {
   EXPECT_EQ(image->At(150, 225), kBackground);
   EXPECT_EQ(image->At(20, 335), (Pixel{255, 255, 0}));
   EXPECT_EQ(image->At(20, 305), kBackground);
+}
+
+TEST_F(SdlRendererTest, TiledAndRadialSpritesAndShadowedText) {
+  auto atlas = WriteSheetAtlas();
+  ASSERT_NE(atlas, nullptr);
+  renderer_->BeginFrame(Color::Black());
+  // The 20 x 10 red-green picture repeated at its size along 50 pixels, cut at the right.
+  SpriteDrawOptions tiled;
+  tiled.tiled = true;
+  renderer_->DrawSprite(*atlas->GetSprite("both"), Rect(0, 0, 50, 10), Color::White(), tiled);
+  // A quarter swept clockwise from the top: the upper-right quarter of the square.
+  SpriteDrawOptions dial;
+  dial.fill = SpriteFill{SpriteFill::Axis::Horizontal, 0.25f, false, 360, 2, true};
+  renderer_->DrawSprite(*atlas->GetSprite("green"), Rect(0, 100, 100, 100), Color::White(), dial);
+  // A red shadow 6 pixels right and down of white text.
+  TextOptions shadowed;
+  shadowed.shadowColor = Color(1, 0, 0);
+  shadowed.shadowOffset = {6, 6};
+  renderer_->DrawText("HH", FontRef::Default(), 40, Rect(0, 250, 200, 60), Color::White(), TextAlignment::UpperLeft,
+                      shadowed);
+  renderer_->EndFrame();
+
+  auto image = Shoot();
+  ASSERT_TRUE(image && image->ok());
+  EXPECT_EQ(image->At(5, 5), (Pixel{255, 0, 0}));
+  EXPECT_EQ(image->At(15, 5), (Pixel{0, 255, 0}));
+  EXPECT_EQ(image->At(25, 5), (Pixel{255, 0, 0}));
+  EXPECT_EQ(image->At(45, 5), (Pixel{255, 0, 0}));
+  EXPECT_EQ(image->At(55, 5), kBackground);
+  EXPECT_EQ(image->At(75, 125), (Pixel{0, 255, 0}));
+  EXPECT_EQ(image->At(25, 125), kBackground);
+  EXPECT_EQ(image->At(75, 175), kBackground);
+  int red = 0, white = 0;
+  for (int y = 250; y < 310; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const Pixel p = image->At(x, y);
+      if (p.r > 200 && p.g < 60) ++red;
+      if (p.r > 200 && p.g > 200) ++white;
+    }
+  EXPECT_GT(white, 100);
+  EXPECT_GT(red, 50) << "the shadow shows beside the glyphs";
 }
 
 TEST_F(SdlRendererTest, SlicedSpritesKeepTheirCornersAndStretchTheMiddle) {

@@ -4,6 +4,7 @@
 
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/ui/RichTextMarkup.h"
+#include "platform/ui/TextLinkLayout.h"
 #include "tests/platform/ui/UITestScene.h"
 
 namespace Corvel::Platform::UITest {
@@ -43,15 +44,51 @@ class TextTest : public UITestScene {
   Text* text_;
 };
 
-TEST_F(TextTest, FindLinkReportsTheFirstLinkAnywhereInTheRect) {
+// Default metrics: 7.7 units a character at size 14, lines 14 high. The 200-wide rect holds
+// "Accept the terms and " on its first line and "policy" on the second.
+TEST_F(TextTest, OnlyALinksOwnWordsReportItsId) {
   text_->SetText("Accept the <link=\"https://terms\">terms</link> and <link=\"https://privacy\">policy</link>");
-  EXPECT_EQ(text_->FindLinkAt({0, 0}), "https://terms");  // local point, origin at the pivot (lower-left)
-  EXPECT_EQ(text_->FindLinkAt({199, 49}), "https://terms");
-  EXPECT_EQ(text_->FindLinkAt({250, 10}), "");
-  EXPECT_EQ(text_->FindLinkAtScreenPoint({150, 120}), "https://terms");
+  struct Case {
+    Vector2 local;  // origin at the pivot (lower-left), y up
+    const char* link;
+  };
+  const Case cases[] = {
+      {{90, 43}, "https://terms"},    // on "terms"
+      {{122, 37}, "https://terms"},   // its last letter
+      {{20, 30}, "https://privacy"},  // on "policy", second line
+      {{10, 43}, ""},                 // on "Accept"
+      {{140, 43}, ""},                // on "and"
+      {{150, 10}, ""},                // blank space below the text
+      {{60, 30}, ""},                 // after "policy" on its line
+      {{250, 10}, ""},                // outside the rect
+  };
+  for (const auto& c : cases) EXPECT_EQ(text_->FindLinkAt(c.local), c.link) << c.local.x << "," << c.local.y;
+  EXPECT_EQ(text_->FindLinkAtScreenPoint({190, 143}), "https://terms");
   EXPECT_EQ(text_->FindLinkAtScreenPoint({50, 50}), "");
   text_->SetText("plain");
-  EXPECT_EQ(text_->FindLinkAt({10, 10}), "");
+  EXPECT_EQ(text_->FindLinkAt({10, 43}), "");
+}
+
+TEST(TextLinkLayoutTest, RunsFollowAlignmentLineBreaksAndLinkBounds) {
+  auto width = [](const std::string& s) { return 10.0f * static_cast<float>(s.size()); };
+  // Centred in a 100 x 50 rect, lines 10 high: "ab cd" (50 wide) and "ef" after the break.
+  const auto runs = TextLinkLayout::Layout("ab <link=x>cd\nef</link>", {100, 50}, true, 10,
+                                           TextAlignment::MiddleCenter, width);
+  ASSERT_EQ(runs.size(), 3u);
+  EXPECT_EQ(runs[0].text, "ab ");
+  EXPECT_EQ(runs[0].box, Rect(25, 15, 30, 10));
+  EXPECT_EQ(runs[1].linkId, "x");
+  EXPECT_EQ(runs[1].box, Rect(55, 15, 20, 10));
+  EXPECT_EQ(runs[2].text, "ef");
+  EXPECT_EQ(runs[2].box, Rect(40, 25, 20, 10));
+  EXPECT_EQ(TextLinkLayout::LinkAt(runs, {45, 30}), "x");
+  EXPECT_EQ(TextLinkLayout::LinkAt(runs, {30, 20}), "");
+  // A word wider than the rect keeps a line of its own; spaces at a wrap are dropped.
+  const auto wrapped = TextLinkLayout::Layout("a verylongword b", {50, 50}, true, 10, TextAlignment::UpperLeft, width);
+  ASSERT_EQ(wrapped.size(), 3u);
+  EXPECT_EQ(wrapped[0].text, "a");
+  EXPECT_EQ(wrapped[1].box, Rect(0, 10, 120, 10));
+  EXPECT_EQ(wrapped[2].box, Rect(0, 20, 10, 10));
 }
 
 TEST_F(TextTest, BestFitPicksTheLargestSizeThatFits) {

@@ -137,6 +137,50 @@ TEST_F(UIRendererTest, ImagesDrawTheirSpriteWithFillAndSlicing) {
   (void)plain;
 }
 
+TEST_F(UIRendererTest, TiledAndRadialImagesAndShadowedTextsReachTheRenderer) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = "dial";
+  sprite->atlasName = "Common";
+  GameObject* canvas = MakeCanvas("Canvas");
+  Image* tiled = MakeImage("Tiled", canvas, {0, 0, 10, 10})->GetComponent<Image>();
+  Image* dial = MakeImage("Dial", canvas, {0, 0, 10, 10})->GetComponent<Image>();
+  Image* pending = MakeImage("Pending", canvas, {0, 0, 10, 10})->GetComponent<Image>();
+  Image* plainDial = MakeImage("PlainDial", canvas, {0, 0, 10, 10})->GetComponent<Image>();
+  tiled->SetSprite(sprite);
+  tiled->SetType(Image::Type::Tiled);
+  dial->SetSprite(sprite);
+  dial->SetType(Image::Type::Filled);
+  dial->SetFillMethod(Image::FillMethod::Radial360);
+  dial->SetFillOrigin(2);
+  dial->SetFillClockwise(false);
+  dial->SetFillAmount(0.4f);
+  pending->SetSpriteName("NoSuchAtlas/none");  // not loaded: nothing, not a white box
+  plainDial->SetType(Image::Type::Filled);
+  plainDial->SetFillMethod(Image::FillMethod::Radial90);
+  plainDial->SetFillAmount(0.5f);
+  Text* text = MakeRect("Number", canvas, {0, 0, 100, 40})->AddComponent<Text>();
+  text->SetText("12,345");
+  text->SetShadowDistance({2, -3});
+  text->SetShadowColor(Color(0, 0, 0, 0.5f));
+
+  const auto& records = DrawFrame();
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_TRUE(records[0].spriteOptions.tiled);
+  ASSERT_TRUE(records[1].spriteOptions.fill.has_value());
+  EXPECT_EQ(records[1].spriteOptions.fill->radialDegrees, 360);
+  EXPECT_EQ(records[1].spriteOptions.fill->origin, 2);
+  EXPECT_FALSE(records[1].spriteOptions.fill->clockwise);
+  EXPECT_FLOAT_EQ(records[1].spriteOptions.fill->amount, 0.4f);
+  // A colour-only fill still shows its amount, as a sprite draw of the colour.
+  EXPECT_EQ(records[2].kind, NullRenderer::DrawKind::Sprite);
+  ASSERT_TRUE(records[2].spriteOptions.fill.has_value());
+  EXPECT_EQ(records[2].spriteOptions.fill->radialDegrees, 90);
+  EXPECT_EQ(records[3].kind, NullRenderer::DrawKind::Text);
+  EXPECT_TRUE(records[3].textOptions.hasShadow());
+  EXPECT_EQ(records[3].textOptions.shadowOffset, Vector2(2, 3)) << "canvas y up is renderer y down";
+  EXPECT_FLOAT_EQ(records[3].textOptions.shadowColor.a, 0.5f);
+}
+
 TEST_F(UIRendererTest, PreserveAspectFitsTheSpriteInsideTheRect) {
   auto sprite = std::make_shared<Sprite>();
   sprite->size = {200, 100};
@@ -151,7 +195,7 @@ TEST_F(UIRendererTest, PreserveAspectFitsTheSpriteInsideTheRect) {
 TEST_F(UIRendererTest, TextDrawsWithoutTagsScaledOutlinedAndAligned) {
   engine_.screen().SetSize(1500, 3120);  // twice the reference size
   Text* text = MakeRect("Label", MakeCanvas("Canvas"), {0, 0, 300, 60})->AddComponent<Text>();
-  text->SetText("Read <link=\"https://example.org\"><color=#00f>the terms</color></link>");
+  text->SetText("Read <b><color=#00f>the terms</color></b>");
   text->SetFontSize(20);
   text->SetAlignment(TextAlignment::MiddleCenter);
   text->SetOutlineDistance(1.5f);
@@ -169,6 +213,35 @@ TEST_F(UIRendererTest, TextDrawsWithoutTagsScaledOutlinedAndAligned) {
   DrawFrame();
   EXPECT_EQ(renderer_.records()[0].rect, Rect(0, 1500, 300, 60));
   EXPECT_EQ(renderer_.textSizes[0], 20);
+}
+
+// Link words are drawn apart in the link colour with an underline; the rest keeps the text's
+// colour. Default metrics: 11 units a character at size 20, so "Read " is 55 wide.
+TEST_F(UIRendererTest, LinkWordsDrawInTheLinkColourUnderlined) {
+  Text* text = MakeRect("Label", MakeCanvas("Canvas"), {0, 0, 300, 60})->AddComponent<Text>();
+  text->SetText("Read <link=\"https://example.org\">the terms</link> now");
+  text->SetFontSize(20);
+  text->SetColor(Color(1, 1, 1));
+  text->SetLinkColor(Color(0, 0.5f, 1));
+  const auto& records = DrawFrame();
+  std::vector<NullRenderer::DrawRecord> texts, fills;
+  for (const auto& record : records)
+    (record.kind == NullRenderer::DrawKind::Text ? texts : fills).push_back(record);
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[0].text, "Read ");
+  EXPECT_EQ(texts[0].color, Color(1, 1, 1));
+  EXPECT_EQ(texts[1].text, "the terms");
+  EXPECT_EQ(texts[1].color, Color(0, 0.5f, 1));
+  EXPECT_EQ(texts[1].rect.x, 55);
+  EXPECT_EQ(texts[2].text, " now");
+  ASSERT_EQ(fills.size(), 1u) << "one underline";
+  EXPECT_EQ(fills[0].rect.x, texts[1].rect.x);
+  EXPECT_EQ(fills[0].rect.width, texts[1].rect.width);
+  EXPECT_GT(fills[0].rect.y, texts[1].rect.y);
+  EXPECT_EQ(fills[0].color, Color(0, 0.5f, 1));
+  // What was drawn is what is hit.
+  EXPECT_EQ(text->FindLinkAt({80, 50}), "https://example.org");
+  EXPECT_EQ(text->FindLinkAt({20, 50}), "");
 }
 
 TEST_F(UIRendererTest, AttachedRendererDrawsTheUIWithTheRenderSystemFrame) {

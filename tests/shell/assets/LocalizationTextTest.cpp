@@ -82,7 +82,7 @@ TEST_F(LocalizationTextTest, SwitchesATextToItsGroupsPairForTheCurrentLanguage) 
   auto* text = MakeText(Chinese, "CangErYuMoW04-CN-Min SDF dark");
   LocalizationText::UpdateLocalTextUI(text);
   EXPECT_EQ(text->fontName(), Latin);
-  EXPECT_EQ(text->font().path(), "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+  EXPECT_EQ(text->font().path(), "DejaVuSans-Bold.ttf");
   EXPECT_EQ(MaterialOf(text), "MontserratAlternates-Black-11 dark");
   EXPECT_GT(text->outlineDistance(), 0);  // the dark material's outline is applied
 
@@ -128,7 +128,7 @@ TEST_F(LocalizationTextTest, TextsThatCanNotSwitchKeepTheirFont) {
 
 TEST_F(LocalizationTextTest, TemplatesNamingAFontPresetDrawWithItsFile) {
   auto* text = MakeText(Chinese, "");
-  EXPECT_EQ(text->font().path(), "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  EXPECT_EQ(text->font().path(), "wqy-microhei.ttc");
   auto* byPath = MakeText("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "");
   EXPECT_EQ(byPath->font().path(), "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
 }

@@ -131,7 +131,7 @@ TEST_F(PreloadCacheTest, ShippedPackageLoadsEveryDefaultAssetAndAnswersLookups) 
 
   auto font = FontLoadManage::GetFont("MontserratAlternates-Black-11 SDF");
   ASSERT_NE(font, nullptr);
-  EXPECT_EQ(font->font().path(), "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
+  EXPECT_EQ(font->font().path(), "DejaVuSans-Bold.ttf");
   EXPECT_EQ(font->defaultMaterial(), "MontserratAlternates-Black-11 Atlas Material");
   ASSERT_NE(FontLoadManage::GetFontMaterial("CangErYuMoW04-CN-Min SDF dark"), nullptr);
   EXPECT_GT(FontLoadManage::GetFontMaterial("CangErYuMoW04-CN-Min SDF dark")->outlineWidth(), 0);

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/services/LocalizationPackage.h"
+#include "platform/ui/CanvasUtility.h"
 #include "platform/ui/Text.h"
 #include "shell/assets/LocalizationText.h"
 #include "shell/assets/TextIds.h"
@@ -68,7 +70,7 @@ TEST_F(UIAgreementFormTest, TheTemplateBindsItsTextsAndFillsThemFromTheirTextIds
   EXPECT_EQ(form->AcceptText()->text(), "text of UIAgreementForm_Accept_Text");
   EXPECT_NE(rig.Find("UIAgreementForm/popup_bg/Accept"), nullptr) << "the accept button is named Accept";
   for (Platform::Text* text : {form->title(), form->des(), form->AcceptText()})
-    EXPECT_EQ(text->font().path(), "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf") << "the language's font";
+    EXPECT_EQ(text->font().path(), "DejaVuSans-Bold.ttf") << "the language's font";
 }
 
 TEST_F(UIAgreementFormTest, AcceptingStoresTheAgreementAndSavesIt) {
@@ -113,25 +115,65 @@ TEST_F(UIAgreementFormTest, AnAddressThatIsNotHttpIsRefused) {
   }
 }
 
-TEST_F(UIAgreementFormTest, TappingTheDescriptionOpensItsWebLinkOnly) {
-  ASSERT_NE(Show(), nullptr);
-  rig.TapOn("UIAgreementForm/popup_bg/des");
-  EXPECT_EQ(Opened(), std::vector<std::string>{"https://corvel.invalid/terms"});
+// Screen points of the description (a grid over its rect) and the link each reports.
+std::map<std::string, Platform::Vector2> LinkPoints(Platform::Text& des, Platform::Vector2& blank, int& blankCount) {
+  std::map<std::string, Platform::Vector2> points;
+  const Platform::Rect area = Platform::CanvasUtility::ScreenRect(*des.rectTransform());
+  blankCount = 0;
+  for (float y = area.y + 2; y < area.yMax(); y += 4) {
+    for (float x = area.x + 2; x < area.xMax(); x += 4) {
+      const std::string link = des.FindLinkAtScreenPoint({x, y});
+      if (link.empty()) {
+        blank = {x, y};
+        ++blankCount;
+      } else {
+        points.try_emplace(link, Platform::Vector2(x, y));
+      }
+    }
+  }
+  return points;
+}
 
+TEST_F(UIAgreementFormTest, OnlyATapOnALinksOwnTextOpensThatLink) {
+  desText = "Please read our <link=\"https://corvel.invalid/terms\">Terms of Service</link> and "
+            "<link=\"https://corvel.invalid/privacy\">Privacy Policy</link>. Tap Accept to agree.";
+  UIAgreementForm* form = Show();
+  ASSERT_NE(form, nullptr);
+  Platform::Vector2 blank;
+  int blankCount = 0;
+  const auto points = LinkPoints(*form->des(), blank, blankCount);
+  ASSERT_EQ(points.size(), 2u);
+  ASSERT_GT(blankCount, 0);
+  rig.TapAt(points.at("https://corvel.invalid/privacy"));
+  rig.TapAt(points.at("https://corvel.invalid/terms"));
+  EXPECT_EQ(Opened(), (std::vector<std::string>{"https://corvel.invalid/privacy", "https://corvel.invalid/terms"}));
+  rig.TapAt(blank);
   rig.TapOn("UIAgreementForm/popup_bg/titleBg");
-  EXPECT_EQ(Opened().size(), 1u) << "a tap beside the description opens nothing";
+  EXPECT_EQ(Opened().size(), 2u) << "a tap on plain text, blank space or beside the description opens nothing";
+  // Link words are told apart from the rest.
+  EXPECT_NE(form->des()->linkColor(), form->des()->color());
 }
 
 TEST_F(UIAgreementFormTest, ALinkThatIsNotAWebAddressIsIgnored) {
   desText = "Write to <link=\"mailto:legal@corvel.invalid\">us</link>.";
-  ASSERT_NE(Show(), nullptr);
-  LogCapture log;
-  rig.TapOn("UIAgreementForm/popup_bg/des");
+  UIAgreementForm* form = Show();
+  ASSERT_NE(form, nullptr);
+  Platform::Vector2 blank;
+  int blankCount = 0;
+  const auto points = LinkPoints(*form->des(), blank, blankCount);
+  ASSERT_EQ(points.size(), 1u);
+  rig.TapAt(points.begin()->second);
   EXPECT_TRUE(Opened().empty());
-  desText = "No link at all.";
-  rig.Find("UIAgreementForm")->GetComponent<UIAgreementForm>()->RefreshLocalization();
-  rig.TapOn("UIAgreementForm/popup_bg/des");
-  EXPECT_TRUE(Opened().empty());
+}
+
+TEST_F(UIAgreementFormTest, TheFormOpensWithItsRealTexts) {
+  // No frame has run: what the first frame draws is already the language's text.
+  Platform::GameObject* root = rig.Instantiate("UIAgreementForm");
+  ASSERT_NE(root, nullptr);
+  UIAgreementForm* form = root->GetComponent<UIAgreementForm>();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->des()->text(), desText);
+  EXPECT_EQ(form->AcceptText()->text(), "text of UIAgreementForm_Accept_Text");
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "data/rows/DataTableFile.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/ObjectTemplate.h"
 #include "platform/engine/World.h"
@@ -134,6 +137,45 @@ TEST(ProcedurePreloadConsentTest, ATemplateWithoutTheFormComponentIsCopiedOnlyOn
   for (Platform::GameObject* root : Platform::World::Current()->RootObjects())
     if (root->name() == "BrokenConsent") ++copies;
   EXPECT_EQ(copies, 0);
+}
+
+int CountLines(GameHarness& game, const std::string& fragment) {
+  int count = 0;
+  for (const auto& line : game.log().Lines())
+    if (line.message.find(fragment) != std::string::npos) ++count;
+  return count;
+}
+
+TEST(ProcedurePreloadConsentTest, AHeadlessRunSaysOnceThatItWaitsForConsentAndHowToGiveIt) {
+  GameHarness game;
+  ASSERT_TRUE(game.RunUntil([] { return Preload() && Preload()->m_UIAgreementForm != nullptr; }, 600));
+  game.RunFrames(200);
+  EXPECT_EQ(CountLines(game, "The game waits for consent"), 1) << DumpLog(game);
+  // The hint is a script line that works as written.
+  EXPECT_TRUE(game.log().Contains(LogLevel::Warning, std::string("click ") + ProcedurePreload::AcceptButtonPath));
+  EXPECT_TRUE(game.Click(ProcedurePreload::AcceptButtonPath));
+  EXPECT_TRUE(game.RunUntil([] { return CurrentProcedure() == "Corvel.ProcedureLoadingScene"; }, 300));
+}
+
+TEST_F(ProcedurePreloadTest, ABrokenReferenceInTheDataIsLoggedOnceWithItsRowAndTheLoadIsNotRetried) {
+  // A Sound row that names a sound group the SoundGroup table lacks.
+  std::string package = GameHarness::CopyPackage("preload-broken-sound");
+  const auto tables = std::filesystem::path(package) / "GameMain/DataTables";
+  std::ifstream source(std::filesystem::path(CORVEL_SOURCE_DIR) / "assets/GameMain/DataTables/Sound.txt");
+  std::string text((std::istreambuf_iterator<char>(source)), std::istreambuf_iterator<char>());
+  const std::string good = "\t2002\t\tattack_1\t2002\t2\t4\n";
+  ASSERT_NE(text.find(good), std::string::npos) << text;
+  text.replace(text.find(good), good.size(), "\t2002\t\tattack_1\t2002\t99\t4\n");
+  DataTableFile::WriteBytesFile(DataTableFile::ParseText("Sound", text), tables / "Sound.bytes");
+
+  GameHarness game({{package}, userDir_});
+  ASSERT_TRUE(game.RunUntil([] { return Preload() && Preload()->duration >= ProcedurePreload::FillSeconds; }, 800))
+      << DumpLog(game);
+  game.RunFrames(100);
+  EXPECT_EQ(CurrentProcedure(), "Corvel.ProcedurePreload");
+  EXPECT_EQ(CountLines(game, "Loading the game data failed"), 1) << DumpLog(game);
+  EXPECT_TRUE(game.log().Contains(LogLevel::Error, "Sound row 2002: Can not find SoundGroup id :99")) << DumpLog(game);
+  std::filesystem::remove_all(package);
 }
 
 }  // namespace

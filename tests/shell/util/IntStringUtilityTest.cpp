@@ -42,6 +42,18 @@ TEST(IntStringUtility, BigNumberTexts) {
     EXPECT_EQ(IntStringUtility::BigIntegerToString3(c.n), c.three) << c.n;
     EXPECT_EQ(IntStringUtility::BigIntegerToString02(c.n), c.twoDecimals) << c.n;
   }
+  // A negative amount is its magnitude's text behind a minus, never digits fewer.
+  const Case negatives[] = {
+      {BigInteger(-7), "-7", "-7"},
+      {BigInteger(-123), "-123", "-123"},
+      {BigInteger(-1234), "-1.23k", "-1.23k"},
+      {BigInteger(-123456), "-123k", "-123.45k"},
+      {-BigInteger::Pow(BigInteger(10), 15), "-1.00A", "-1.00A"},
+  };
+  for (const auto& c : negatives) {
+    EXPECT_EQ(IntStringUtility::BigIntegerToString3(c.n), c.three) << c.n;
+    EXPECT_EQ(IntStringUtility::BigIntegerToString02(c.n), c.twoDecimals) << c.n;
+  }
   // Beyond the suffix table the last suffix carries the extra digits.
   EXPECT_EQ(IntStringUtility::BigIntegerToString3(BigInteger::Pow(BigInteger(10), 93)), "1000Z");
 }
@@ -61,6 +73,31 @@ TEST(IntStringUtility, AmountTexts) {
     EXPECT_EQ(IntStringUtility::BIorFToString3(c.v), c.text) << c.v.f;
     EXPECT_EQ(IntStringUtility::BIorFToString3WithoutFloat(c.v), c.whole) << c.v.f;
   }
+}
+
+// The rounding rule of the "0.##", "0.#" and "0" texts: the float's 7-significant-digit text is
+// rounded half away from zero, so a value that reads as a midpoint rounds up in magnitude.
+TEST(IntStringUtility, MidpointsRoundHalfAwayFromZeroOnTheShownDigits) {
+  struct Case {
+    float value;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {2.5f, 0, "3"},        {3.5f, 0, "4"},        {0.5f, 0, "1"},       {-2.5f, 0, "-3"},
+      {2.675f, 2, "2.68"},   {1.005f, 2, "1.01"},   {0.125f, 2, "0.13"},  {-2.675f, 2, "-2.68"},
+      {0.25f, 1, "0.3"},     {9.95f, 1, "10"},      {99.995f, 2, "100"},  {2.674f, 2, "2.67"},
+      {0.004f, 2, "0"},      {-0.004f, 2, "0"},     {0.005f, 2, "0.01"},  {1.1f, 2, "1.1"},
+      {1234567.0f, 0, "1234567"}, {9.2e9f, 2, "9200000000"}, {0.0f, 2, "0"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(IntStringUtility::FormatDecimals(c.value, c.decimals), c.text) << c.value << " to " << c.decimals;
+  // The same rule through the counters.
+  EXPECT_EQ(IntStringUtility::IntToString(1005), "1.01K");
+  EXPECT_EQ(IntStringUtility::IntToString(2675), "2.68K");
+  EXPECT_EQ(IntStringUtility::IntToString2(1250), "1.3K");
+  EXPECT_EQ(IntStringUtility::BIorFToString3(BIorF(2.675f)), "2.68");
+  EXPECT_EQ(IntStringUtility::BIorFToString3WithoutFloat(BIorF(2.5f)), "3");
 }
 
 }  // namespace
