@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/core/Json.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/ObjectTemplate.h"
@@ -34,7 +35,7 @@ bool SdkTestPageLaunch::Build(Platform::Engine& engine, Platform::RenderSystem* 
     text = content.str();
     break;
   }
-  Platform::Json scene = Platform::Json::parse(text, nullptr, false);
+  Platform::Json scene = Platform::JsonText::Parse(text);
   if (scene.is_discarded() || !scene.contains("roots") || !scene["roots"].is_array()) {
     Log::Error("The SDK test page scene '{0}' can not be read.", SceneAsset);
     return false;

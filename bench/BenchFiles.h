@@ -1,13 +1,21 @@
-// BenchFiles: a scratch folder removed after the benchmark, and the raw durable write and
-// plain read of a byte count, the baselines that save and load figures are read against.
+// BenchFiles: a scratch folder removed after the benchmark; the baselines that load and save
+// figures are read against (a plain whole-file read; a raw write with the same fsyncs and
+// rename as the save layer); and RunAgainstBaseline, which times a subject and its baseline in
+// turn in every iteration and reports their ratio ("x_baseline"), so the ratios of all sizes
+// show in one run and machine noise hits both sides alike.
 #pragma once
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Corvel::Bench {
 
@@ -24,42 +32,80 @@ class ScratchFolder {
   ScratchFolder(const ScratchFolder&) = delete;
   ScratchFolder& operator=(const ScratchFolder&) = delete;
   std::string File(const char* name) const { return (folder_ / name).string(); }
+  const std::filesystem::path& path() const { return folder_; }
 
  private:
   std::filesystem::path folder_;
 };
 
-// Writes `size` bytes to a temporary file, flushes, syncs and renames it, once per iteration.
-inline void RunRawDurableWrite(benchmark::State& state, const ScratchFolder& scratch, size_t size) {
-  const std::string bytes(size, 'x');
-  const std::string path = scratch.File("raw.bin"), temporary = path + ".tmp";
-  for (auto _ : state) {
-    std::FILE* out = std::fopen(temporary.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), out);
-    std::fflush(out);
-    fsync(fileno(out));
-    std::fclose(out);
-    std::rename(temporary.c_str(), path.c_str());
+// One plain read: open, size, read whole into a buffer of that size, close.
+inline std::vector<char> PlainRead(const std::string& path) {
+  std::vector<char> bytes;
+  const int handle = open(path.c_str(), O_RDONLY);
+  if (handle < 0) return bytes;
+  struct stat status {};
+  fstat(handle, &status);
+  bytes.resize(static_cast<std::size_t>(status.st_size));
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    const ssize_t count = read(handle, bytes.data() + filled, bytes.size() - filled);
+    if (count <= 0) break;
+    filled += static_cast<std::size_t>(count);
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+  close(handle);
+  return bytes;
 }
 
-// Reads a file of `size` bytes whole, once per iteration.
-inline void RunRawRead(benchmark::State& state, const ScratchFolder& scratch, size_t size) {
-  const std::string bytes(size, 'x');
-  const std::string path = scratch.File("raw.bin");
-  {
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), out);
-    std::fclose(out);
+// The durable replace the save layer does, with no encoding: write "<path>.tmp", fsync it,
+// close, rename over `path`, fsync the folder.
+inline void RawDurableWrite(const std::string& path, std::string_view bytes) {
+  const std::string temporary = path + ".tmp";
+  const int handle = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (handle < 0) return;
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t count = write(handle, bytes.data() + written, bytes.size() - written);
+    if (count <= 0) break;
+    written += static_cast<std::size_t>(count);
   }
-  std::string buffer(bytes.size(), '\0');
+  fsync(handle);
+  close(handle);
+  std::rename(temporary.c_str(), path.c_str());
+  const int folder = open(std::filesystem::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+  if (folder >= 0) {
+    fsync(folder);
+    close(folder);
+  }
+}
+
+// Times `subject` then `baseline` in every iteration; the benchmark's time is the subject's
+// (register with ->UseManualTime()), "baseline_ms" the baseline's mean and "x_baseline" the
+// ratio of their totals. `afterward` runs untimed after both (to drop what the subject made).
+template <typename Subject, typename Baseline, typename Afterward>
+void RunAgainstBaseline(benchmark::State& state, const Subject& subject, const Baseline& baseline,
+                        const Afterward& afterward) {
+  using Clock = std::chrono::steady_clock;
+  double subjectTotal = 0, baselineTotal = 0;
   for (auto _ : state) {
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    benchmark::DoNotOptimize(std::fread(buffer.data(), 1, buffer.size(), in));
-    std::fclose(in);
+    const auto start = Clock::now();
+    subject();
+    const auto between = Clock::now();
+    baseline();
+    const auto end = Clock::now();
+    afterward();
+    const double subjectSeconds = std::chrono::duration<double>(between - start).count();
+    subjectTotal += subjectSeconds;
+    baselineTotal += std::chrono::duration<double>(end - between).count();
+    state.SetIterationTime(subjectSeconds);
   }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["baseline_ms"] = iterations > 0 ? baselineTotal / iterations * 1e3 : 0;
+  state.counters["x_baseline"] = baselineTotal > 0 ? subjectTotal / baselineTotal : 0;
+}
+
+template <typename Subject, typename Baseline>
+void RunAgainstBaseline(benchmark::State& state, const Subject& subject, const Baseline& baseline) {
+  RunAgainstBaseline(state, subject, baseline, [] {});
 }
 
 }  // namespace Corvel::Bench

@@ -1,7 +1,8 @@
 // Entity show / hide throughput with pooled instances: each iteration shows a batch of entities
 // (completed by one engine frame, so the template load, pool spawn, logic hooks and success
 // events are all counted), then hides them all back into their group's pool. After the first
-// iteration every show reuses a waiting instance.
+// iteration every show reuses a waiting instance. The time per entity stays flat from 50 to
+// 5,000 when showing and hiding are constant time each.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -75,6 +76,6 @@ void BM_EntityShowHidePooled(benchmark::State& state) {
   engine.RemoveSystem(&FrameworkHost::Instance());
   Log::SetStderrEnabled(true);
 }
-BENCHMARK(BM_EntityShowHidePooled)->Arg(1)->Arg(50)->Arg(500);
+BENCHMARK(BM_EntityShowHidePooled)->Arg(1)->Arg(50)->Arg(500)->Arg(5000);
 
 }  // namespace

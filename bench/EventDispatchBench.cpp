@@ -1,5 +1,6 @@
 // Event bus throughput: pooled records fired into the queue and delivered by one update, with
-// a growing number of handlers on the id; and FireNow's direct delivery.
+// a growing number of handlers on the id; FireNow's direct delivery; and the cost of
+// subscribing and unsubscribing at 1x, 10x and 100x handler counts.
 #include <benchmark/benchmark.h>
 
 #include "platform/framework/EventComponent.h"
@@ -54,5 +55,19 @@ void BM_FireNow(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_FireNow)->Arg(0)->Arg(1)->Arg(8);
+
+// Subscribes N handlers to one id and unsubscribes them all again, first to last; the time per
+// handler stays flat as N grows when both are constant time.
+void BM_SubscribeThenUnsubscribe(benchmark::State& state) {
+  const auto handlerCount = static_cast<std::size_t>(state.range(0));
+  EventComponent events;
+  std::vector<Counter> counters(handlerCount);
+  for (auto _ : state) {
+    for (Counter& c : counters) events.Subscribe(BenchTickEventArgs::EventId(), EventHandler(&c, &Counter::OnTick));
+    for (Counter& c : counters) events.Unsubscribe(BenchTickEventArgs::EventId(), EventHandler(&c, &Counter::OnTick));
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(handlerCount));
+}
+BENCHMARK(BM_SubscribeThenUnsubscribe)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

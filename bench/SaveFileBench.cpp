@@ -1,16 +1,12 @@
-// Save and load of a large store against writing and reading the same number of raw bytes the
-// same durable way (write, flush, fsync, rename), so the cost of the JSON layer shows apart from
-// the disk's.
+// Save and load of a large generic store (values set as JSON), each iteration beside its
+// baseline ("x_baseline"): a raw write of the same bytes with the same fsyncs and rename; reading
+// the same file and parsing it with the JSON library.
 #include <benchmark/benchmark.h>
 
-#include "bench/BenchFiles.h"
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchFiles.h"
 #include "platform/core/Log.h"
 #include "platform/save/SaveFile.h"
 
@@ -38,8 +34,13 @@ void BM_SaveFileSave(benchmark::State& state) {
   ScratchFolder scratch;
   SaveFile file(scratch.File("player.es3"));
   Fill(file, static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(file.Save());
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(file.Path())));
+  file.Save();
+  const auto bytes = Bench::PlainRead(file.Path());
+  const std::string raw = scratch.File("raw.es3");
+  Bench::RunAgainstBaseline(
+      state, [&] { benchmark::DoNotOptimize(file.Save()); },
+      [&] { Bench::RawDurableWrite(raw, std::string_view(bytes.data(), bytes.size())); });
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes.size()));
 }
 
 void BM_SaveFileLoad(benchmark::State& state) {
@@ -47,32 +48,18 @@ void BM_SaveFileLoad(benchmark::State& state) {
   SaveFile file(scratch.File("player.es3"));
   Fill(file, static_cast<int>(state.range(0)));
   file.Save();
-  for (auto _ : state) benchmark::DoNotOptimize(file.Load());
+  Bench::RunAgainstBaseline(
+      state, [&] { benchmark::DoNotOptimize(file.Load()); },
+      [&] {
+        const auto bytes = Bench::PlainRead(file.Path());
+        const nlohmann::json document = nlohmann::json::parse(bytes.begin(), bytes.end());
+        benchmark::DoNotOptimize(document.size());
+      });
   state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(fs::file_size(file.Path())));
 }
 
-// Size of the store's file for the same number of entries.
-size_t StoreBytes(const ScratchFolder& scratch, int entries) {
-  SaveFile file(scratch.File("sizing.es3"));
-  Fill(file, entries);
-  file.Save();
-  return static_cast<size_t>(fs::file_size(file.Path()));
-}
-
-void BM_RawWrite(benchmark::State& state) {
-  ScratchFolder scratch;
-  Bench::RunRawDurableWrite(state, scratch, StoreBytes(scratch, static_cast<int>(state.range(0))));
-}
-
-void BM_RawRead(benchmark::State& state) {
-  ScratchFolder scratch;
-  Bench::RunRawRead(state, scratch, StoreBytes(scratch, static_cast<int>(state.range(0))));
-}
-
-BENCHMARK(BM_SaveFileSave)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveFileLoad)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawWrite)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawRead)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFileSave)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFileLoad)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Corvel::Platform

@@ -1,17 +1,15 @@
-// The player's SaveData and LoadData on a grown record (thousands of cards and map entries),
-// beside writing and reading the same number of bytes raw the same durable way (write, flush,
-// fsync, rename), so the cost of encoding and decoding the record shows apart from the disk's.
+// The player's SaveData and LoadData on a grown record, each iteration beside its baseline
+// ("x_baseline" is the ratio): a save beside a raw write of the same bytes with the same fsyncs
+// and rename; a load beside reading the same file and parsing it with the JSON library. Sizes:
+// 1,000, 10,000 and 100,000 entries (about 0.5, 5 and 55 MB).
 #include <benchmark/benchmark.h>
 
-#include "bench/BenchFiles.h"
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "bench/BenchFiles.h"
 #include "data/player/DataPlayer.h"
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 
 namespace Corvel::Data {
@@ -50,44 +48,43 @@ struct GrownPlayer {
     player.SaveData();
   }
   ~GrownPlayer() { Platform::Log::SetStderrEnabled(true); }
-  size_t FileBytes() const { return static_cast<size_t>(fs::file_size(player.SaveFilePath())); }
+  std::string FileText() const {
+    const auto bytes = Bench::PlainRead(player.SaveFilePath());
+    return std::string(bytes.begin(), bytes.end());
+  }
   DataPlayer player;
 };
 
 void BM_PlayerSaveData(benchmark::State& state) {
   ScratchFolder scratch;
   GrownPlayer grown(scratch, static_cast<int>(state.range(0)));
-  for (auto _ : state) benchmark::DoNotOptimize(grown.player.SaveData());
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(grown.FileBytes()));
+  const std::string bytes = grown.FileText();
+  const std::string raw = scratch.File("raw.es3");
+  Bench::RunAgainstBaseline(
+      state, [&] { benchmark::DoNotOptimize(grown.player.SaveData()); }, [&] { Bench::RawDurableWrite(raw, bytes); });
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
 }
 
 void BM_PlayerLoadData(benchmark::State& state) {
   ScratchFolder scratch;
   GrownPlayer grown(scratch, static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    grown.player.LoadData();
-    benchmark::DoNotOptimize(grown.player.userData.gem);
-  }
-  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(grown.FileBytes()));
+  const std::string path = grown.player.SaveFilePath();
+  Bench::RunAgainstBaseline(
+      state,
+      [&] {
+        grown.player.LoadData();
+        benchmark::DoNotOptimize(grown.player.userData.gem);
+      },
+      [&] {
+        const auto bytes = Bench::PlainRead(path);
+        const nlohmann::json document = nlohmann::json::parse(bytes.begin(), bytes.end());
+        benchmark::DoNotOptimize(document.size());
+      });
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
 }
 
-// Bytes of the player's save file for the same record size.
-size_t SaveBytes(const ScratchFolder& scratch, int entries) { return GrownPlayer(scratch, entries).FileBytes(); }
-
-void BM_PlayerRawWrite(benchmark::State& state) {
-  ScratchFolder scratch;
-  Bench::RunRawDurableWrite(state, scratch, SaveBytes(scratch, static_cast<int>(state.range(0))));
-}
-
-void BM_PlayerRawRead(benchmark::State& state) {
-  ScratchFolder scratch;
-  Bench::RunRawRead(state, scratch, SaveBytes(scratch, static_cast<int>(state.range(0))));
-}
-
-BENCHMARK(BM_PlayerSaveData)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlayerLoadData)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlayerRawWrite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlayerRawRead)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayerSaveData)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayerLoadData)->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Corvel::Data

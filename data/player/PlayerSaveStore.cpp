@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "data/player/RecordCodec.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 
@@ -34,7 +35,7 @@ std::optional<UserData> PlayerSaveStore::Load() {
   if (!file_.HasKey(RecordKey)) return std::nullopt;
   try {
     UserData record;
-    from_json(file_.GetRaw(RecordKey), record);
+    RecordCodec::Read(*file_.FindRaw(RecordKey), record);
     return record;
   } catch (const std::exception& error) {
     // The record is dropped from the store too: the next save writes the new one in its place.
@@ -54,7 +55,9 @@ bool PlayerSaveStore::Save(const UserData& record) {
     }
     badFileInPlace_ = false;
   }
-  file_.Set(RecordKey, record);
+  // Written straight from the record: no JSON tree of it is built.
+  file_.SetWritten(RecordKey, UserData::SaveTypeName,
+                   [&record](Platform::JsonWriter& out) { RecordCodec::Write(out, record); });
   return file_.Save();
 }
 

@@ -5,7 +5,8 @@
 //   bool, integers, enums     JSON booleans and integers (an enum as its number)
 //   float                     a JSON number that reads back to the same float; a non-finite one
 //                             as the text "NaN", "Infinity" or "-Infinity"
-//   string                    a JSON string
+//   string                    a JSON string; one that is not valid UTF-8 (JSON cannot hold it) as
+//                             {"bytes": "<its bytes in lowercase hex>"}, so every byte reads back
 //   DateTime                  {"ticks": <100 ns ticks since 0001-01-01>, "kind": "Local" | "Utc" | "Unspecified"}
 //   BIorF                     {"bi": "<decimal integer text>", "f": <float as above>}
 //   list                      a JSON array, in order
@@ -32,6 +33,7 @@
 #include "platform/core/DateTime.h"
 #include "platform/core/Json.h"
 #include "platform/core/JsonConverters.h"
+#include "platform/core/JsonWriter.h"
 #include "platform/core/OrderedMap.h"
 #include "shell/util/BIorF.h"
 
@@ -41,8 +43,9 @@ class RecordCodec {
  public:
   using Json = Platform::Json;
 
+  // Writes `value` straight as JSON text, with no JSON tree in between.
   template <typename T>
-  static Json Write(const T& value);
+  static void Write(Platform::JsonWriter& out, const T& value);
 
   // Reads `json` into `value`, which holds the defaults for whatever the JSON leaves out.
   template <typename T>
@@ -63,8 +66,13 @@ class RecordCodec {
     throw RecordFormatError(std::string("expected ") + expected + ", found " + json.type_name());
   }
 
-  static Json WriteFloat(float value);
+  static constexpr const char* BytesMember = "bytes";
+
+  static void WriteFloat(Platform::JsonWriter& out, float value);
   static float ReadFloat(const Json& json);
+  static void WriteString(Platform::JsonWriter& out, const std::string& value);
+  static std::string ReadString(const Json& json);
+  static std::string ToHex(const std::string& bytes);
   template <typename I>
   static I ReadInteger(const Json& json);
 
@@ -75,10 +83,18 @@ class RecordCodec {
   static void ReadElement(const Json& element, std::size_t index, T& value);
 };
 
-inline RecordCodec::Json RecordCodec::WriteFloat(float value) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  return static_cast<double>(value);  // exact; written as the shortest text that reads back to it
+inline void RecordCodec::WriteFloat(Platform::JsonWriter& out, float value) {
+  if (std::isnan(value)) return out.String("NaN");
+  if (std::isinf(value)) return out.String(value > 0 ? "Infinity" : "-Infinity");
+  out.Double(static_cast<double>(value));  // exact; written as the shortest text that reads back to it
+}
+
+inline void RecordCodec::WriteString(Platform::JsonWriter& out, const std::string& value) {
+  if (Platform::JsonWriter::IsUtf8(value)) return out.String(value);
+  out.BeginObject();
+  out.Key(BytesMember);
+  out.String(ToHex(value));
+  out.EndObject();
 }
 
 inline float RecordCodec::ReadFloat(const Json& json) {
@@ -93,6 +109,40 @@ inline float RecordCodec::ReadFloat(const Json& json) {
   const double value = json.get<double>();
   if (std::fabs(value) > std::numeric_limits<float>::max()) throw RecordFormatError("the number does not fit a float");
   return static_cast<float>(value);
+}
+
+inline std::string RecordCodec::ReadString(const Json& json) {
+  if (json.is_string()) return json.get<std::string>();
+  if (!json.is_object()) Fail(json, "a string");
+  const auto bytes = json.find(BytesMember);
+  if (bytes == json.end() || !bytes->is_string() || json.size() != 1)
+    throw RecordFormatError("expected a string or {\"bytes\": <hex>}");
+  const std::string& hex = bytes->get_ref<const std::string&>();
+  auto digit = [](char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  std::string text;
+  text.reserve(hex.size() / 2);
+  for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+    const int high = digit(hex[i]), low = digit(hex[i + 1]);
+    if (high < 0 || low < 0) break;
+    text += static_cast<char>(high << 4 | low);
+  }
+  if (text.size() * 2 != hex.size()) throw RecordFormatError("the \"bytes\" text is not lowercase hex digit pairs");
+  return text;
+}
+
+inline std::string RecordCodec::ToHex(const std::string& bytes) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string hex;
+  hex.reserve(bytes.size() * 2);
+  for (unsigned char c : bytes) {
+    hex += kDigits[c >> 4];
+    hex += kDigits[c & 0xF];
+  }
+  return hex;
 }
 
 template <typename I>
@@ -116,43 +166,64 @@ I RecordCodec::ReadInteger(const Json& json) {
 }
 
 template <typename T>
-RecordCodec::Json RecordCodec::Write(const T& value) {
-  if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T> || std::is_same_v<T, std::string>) {
-    return value;
+void RecordCodec::Write(Platform::JsonWriter& out, const T& value) {
+  if constexpr (std::is_same_v<T, bool>) {
+    out.Bool(value);
+  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+    out.Int(value);
+  } else if constexpr (std::is_integral_v<T>) {
+    out.Unsigned(value);
   } else if constexpr (std::is_enum_v<T>) {
-    return static_cast<std::underlying_type_t<T>>(value);
+    Write(out, static_cast<std::underlying_type_t<T>>(value));
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    WriteString(out, value);
   } else if constexpr (std::is_same_v<T, float>) {
-    return WriteFloat(value);
+    WriteFloat(out, value);
   } else if constexpr (std::is_same_v<T, Platform::DateTime>) {
-    return Json(value);
+    out.BeginObject();
+    out.Key("ticks");
+    out.Int(value.Ticks());
+    out.Key("kind");
+    out.String(Platform::DateTimeKindName(value.Kind()));
+    out.EndObject();
   } else if constexpr (std::is_same_v<T, BIorF>) {
-    Json json = Json::object();
-    json["bi"] = value.bi.ToString();
-    json["f"] = WriteFloat(value.f);
-    return json;
+    out.BeginObject();
+    out.Key("bi");
+    out.String(value.bi.ToString());
+    out.Key("f");
+    WriteFloat(out, value.f);
+    out.EndObject();
   } else if constexpr (IsVector<T>::value) {
-    Json json = Json::array();
-    for (const auto& element : value) json.push_back(Write(element));
-    return json;
+    out.BeginArray();
+    for (const auto& element : value) Write(out, element);
+    out.EndArray();
   } else if constexpr (IsOrderedMap<T>::value) {
-    Json json = Json::array();
+    out.BeginArray();
     for (const auto& [key, element] : value) {
-      Json pair = Json::array();
-      pair.push_back(Write(key));
-      pair.push_back(Write(element));
-      json.push_back(std::move(pair));
+      out.BeginArray();
+      Write(out, key);
+      Write(out, element);
+      out.EndArray();
     }
-    return json;
+    out.EndArray();
   } else if constexpr (IsValueTuple<T>::value) {
-    Json json = Json::object();
-    json["Item1"] = Write(value.Item1);
-    json["Item2"] = Write(value.Item2);
-    if constexpr (IsValueTuple<T>::HasThird) json["Item3"] = Write(value.Item3);
-    return json;
+    out.BeginObject();
+    out.Key("Item1");
+    Write(out, value.Item1);
+    out.Key("Item2");
+    Write(out, value.Item2);
+    if constexpr (IsValueTuple<T>::HasThird) {
+      out.Key("Item3");
+      Write(out, value.Item3);
+    }
+    out.EndObject();
   } else if constexpr (IsRecord<T>) {
-    Json json = Json::object();
-    T::VisitFields(value, [&json](const char* name, const auto& field) { json[name] = Write(field); });
-    return json;
+    out.BeginObject();
+    T::VisitFields(value, [&out](const char* name, const auto& field) {
+      out.Key(name);
+      Write(out, field);
+    });
+    out.EndObject();
   } else {
     static_assert(sizeof(T) == 0, "RecordCodec cannot write this type");
   }
@@ -170,8 +241,7 @@ void RecordCodec::Read(const Json& json, T& value) {
   } else if constexpr (std::is_same_v<T, float>) {
     value = ReadFloat(json);
   } else if constexpr (std::is_same_v<T, std::string>) {
-    if (!json.is_string()) Fail(json, "a string");
-    value = json.get<std::string>();
+    value = ReadString(json);
   } else if constexpr (std::is_same_v<T, Platform::DateTime>) {
     try {
       Platform::from_json(json, value);

@@ -6,6 +6,7 @@
 
 #include "data/player/EnumRange.h"
 #include "data/player/RecordCodec.h"
+#include "platform/core/JsonText.h"
 
 namespace Corvel::Data {
 namespace {
@@ -52,7 +53,14 @@ std::vector<std::string> UserData::AddMissingEntries() {
   return added;
 }
 
-void to_json(nlohmann::ordered_json& json, const UserData& record) { json = RecordCodec::Write(record); }
+void to_json(nlohmann::ordered_json& json, const UserData& record) {
+  std::string text;
+  {
+    Platform::JsonWriter out(text);
+    RecordCodec::Write(out, record);
+  }
+  json = Platform::JsonText::Parse(text);
+}
 
 void from_json(const nlohmann::ordered_json& json, UserData& record) { RecordCodec::Read(json, record); }
 

@@ -145,8 +145,9 @@ class UserData {
   static void VisitFields(Self& self, Visitor&& visit);
 };
 
-// The record's JSON form (RecordCodec), found by nlohmann, so the save file stores it typed as
-// "UserData". Reading starts from the record given and throws RecordFormatError on a bad shape.
+// The record's JSON form (RecordCodec), found by nlohmann, for tools and tests (saving writes the
+// text straight from the record). Reading starts from the record given and throws
+// RecordFormatError on a bad shape.
 void to_json(nlohmann::ordered_json& json, const UserData& record);
 void from_json(const nlohmann::ordered_json& json, UserData& record);
 

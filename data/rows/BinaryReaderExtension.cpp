@@ -5,24 +5,12 @@
 
 namespace Corvel {
 
-void BinaryReaderExtension::Need(std::size_t count, const char* what) const {
-  if (count > remaining())
-    throw DataRowError(std::string("Row ends inside ") + what + " (needs " + std::to_string(count) + " bytes, " +
-                       std::to_string(remaining()) + " left).");
+void BinaryReaderExtension::ThrowPastEnd(std::size_t count, const char* what) const {
+  throw DataRowError(std::string("Row ends inside ") + what + " (needs " + std::to_string(count) + " bytes, " +
+                     std::to_string(remaining()) + " left).");
 }
 
-std::uint8_t BinaryReaderExtension::ReadByte() {
-  Need(1, "a byte");
-  return bytes_[position_++];
-}
-
-std::int32_t BinaryReaderExtension::ReadInt32() {
-  Need(4, "a 4-byte integer");
-  std::uint32_t v = 0;
-  for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(bytes_[position_ + i]) << (8 * i);
-  position_ += 4;
-  return static_cast<std::int32_t>(v);
-}
+void BinaryReaderExtension::ThrowInvalid7BitInt() { throw DataRowError("7 bit encoded int is invalid."); }
 
 std::int64_t BinaryReaderExtension::ReadInt64() {
   Need(8, "an 8-byte integer");
@@ -32,36 +20,37 @@ std::int64_t BinaryReaderExtension::ReadInt64() {
   return static_cast<std::int64_t>(v);
 }
 
-float BinaryReaderExtension::ReadSingle() {
-  return std::bit_cast<float>(static_cast<std::uint32_t>(ReadInt32()));
-}
-
-std::int32_t BinaryReaderExtension::Read7BitEncodedInt32() {
-  std::uint32_t value = 0;
-  for (int shift = 0; shift < 35; shift += 7) {
-    std::uint8_t b = ReadByte();
-    value |= static_cast<std::uint32_t>(b & 0x7F) << shift;
-    if ((b & 0x80) == 0) return static_cast<std::int32_t>(value);
-  }
-  throw DataRowError("7 bit encoded int is invalid.");
-}
-
 std::string BinaryReaderExtension::ReadString() {
-  std::int32_t length = Read7BitEncodedInt32();
-  if (length < 0) throw DataRowError("String length is negative.");
-  Need(static_cast<std::size_t>(length), "a string");
-  std::string s(reinterpret_cast<const char*>(bytes_.data() + position_), static_cast<std::size_t>(length));
-  position_ += static_cast<std::size_t>(length);
+  std::string s;
+  ReadString(s);
   return s;
 }
 
+void BinaryReaderExtension::ReadString(std::string& into) {
+  std::int32_t length = Read7BitEncodedInt32();
+  if (length < 0) throw DataRowError("String length is negative.");
+  Need(static_cast<std::size_t>(length), "a string");
+  into.assign(reinterpret_cast<const char*>(bytes_.data() + position_), static_cast<std::size_t>(length));
+  position_ += static_cast<std::size_t>(length);
+}
+
 std::vector<std::int32_t> BinaryReaderExtension::ReadInt32Array() {
+  std::vector<std::int32_t> values;
+  ReadInt32Array(values);
+  return values;
+}
+
+void BinaryReaderExtension::ReadInt32Array(std::vector<std::int32_t>& into) {
   std::int32_t count = ReadInt32();
   if (count < 0) throw DataRowError("Array count is negative.");
   Need(static_cast<std::size_t>(count) * 4, "an integer array");
-  std::vector<std::int32_t> values(static_cast<std::size_t>(count));
-  for (auto& v : values) v = ReadInt32();
-  return values;
+  into.resize(static_cast<std::size_t>(count));
+  if constexpr (std::endian::native == std::endian::little) {
+    if (count > 0) std::memcpy(into.data(), bytes_.data() + position_, into.size() * 4);
+    position_ += into.size() * 4;
+  } else {
+    for (auto& v : into) v = ReadInt32();
+  }
 }
 
 std::vector<float> BinaryReaderExtension::ReadSingleArray() {

@@ -2,6 +2,7 @@
 // encodings the tables use (7-bit integers, length-prefixed strings, little-endian floats and
 // arrays). Every read past the end throws DataRowError instead of reading outside the buffer.
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
@@ -26,15 +27,37 @@ class BinaryReaderExtension {
   std::size_t remaining() const { return bytes_.size() - position_; }
   bool atEnd() const { return position_ >= bytes_.size(); }
 
-  std::uint8_t ReadByte();
+  // The reads every row makes are inline, each with one bounds check.
+  std::uint8_t ReadByte() {
+    Need(1, "a byte");
+    return bytes_[position_++];
+  }
   bool ReadBoolean() { return ReadByte() != 0; }
-  std::int32_t ReadInt32();
+  std::int32_t ReadInt32() {
+    Need(4, "a 4-byte integer");
+    std::uint32_t v = static_cast<std::uint32_t>(bytes_[position_]) | static_cast<std::uint32_t>(bytes_[position_ + 1]) << 8 |
+                      static_cast<std::uint32_t>(bytes_[position_ + 2]) << 16 |
+                      static_cast<std::uint32_t>(bytes_[position_ + 3]) << 24;
+    position_ += 4;
+    return static_cast<std::int32_t>(v);
+  }
   std::int64_t ReadInt64();
-  float ReadSingle();
+  float ReadSingle() { return std::bit_cast<float>(static_cast<std::uint32_t>(ReadInt32())); }
   // At most five bytes of seven bits each; a sixth byte is "7 bit encoded int is invalid.".
-  std::int32_t Read7BitEncodedInt32();
+  std::int32_t Read7BitEncodedInt32() {
+    std::uint32_t value = 0;
+    for (int shift = 0; shift < 35; shift += 7) {
+      const std::uint8_t b = ReadByte();
+      value |= static_cast<std::uint32_t>(b & 0x7F) << shift;
+      if ((b & 0x80) == 0) return static_cast<std::int32_t>(value);
+    }
+    ThrowInvalid7BitInt();
+  }
   std::string ReadString();
+  // The same straight into an existing value (no temporary to move).
+  void ReadString(std::string& into);
   std::vector<std::int32_t> ReadInt32Array();
+  void ReadInt32Array(std::vector<std::int32_t>& into);
   std::vector<float> ReadSingleArray();
   Platform::Color ReadColor32();
   Platform::Color ReadColor();
@@ -44,7 +67,11 @@ class BinaryReaderExtension {
   Platform::DateTime ReadDateTime();
 
  private:
-  void Need(std::size_t count, const char* what) const;
+  void Need(std::size_t count, const char* what) const {
+    if (count > bytes_.size() - position_) ThrowPastEnd(count, what);
+  }
+  [[noreturn]] void ThrowPastEnd(std::size_t count, const char* what) const;
+  [[noreturn]] static void ThrowInvalid7BitInt();
   std::span<const std::uint8_t> bytes_;
   std::size_t position_ = 0;
 };

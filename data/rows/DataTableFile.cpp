@@ -2,14 +2,16 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
+#include <optional>
+
 #include <stdexcept>
 #include <unordered_map>
 
 #include "data/rows/BinaryReaderExtension.h"
 #include "data/rows/DataTableExtension.h"
 #include "platform/framework/DataTableBase.h"
+#include "platform/core/WholeFile.h"
 #include "platform/framework/TextValue.h"
 
 namespace Corvel {
@@ -56,6 +58,52 @@ class IdCheck {
   std::unordered_map<int, std::string> seen_;
 };
 
+// Text columns of a row class: column 0, the id's column 1, and every property's column.
+std::size_t ColumnCount(const DataRow& prototype) {
+  int highest = 1;
+  for (const ColumnInfo& column : prototype.Describe()) highest = std::max(highest, column.textColumn);
+  return static_cast<std::size_t>(highest) + 1;
+}
+
+// One field of a binary record: its name, kind and where its bytes sit in the record.
+struct FieldSpan {
+  const char* name;
+  std::optional<ColumnKind> kind;  // none for the id
+  std::size_t begin;
+  std::size_t end;
+};
+
+// The fields of a record that its row class parsed, in binary order.
+std::vector<FieldSpan> FieldSpans(const DataRow& row, std::span<const std::uint8_t> record) {
+  BinaryReaderExtension reader(record);
+  std::vector<FieldSpan> fields;
+  reader.Read7BitEncodedInt32();
+  fields.push_back({"Id", std::nullopt, 0, reader.position()});
+  for (const ColumnInfo& column : row.Describe()) {
+    const std::size_t begin = reader.position();
+    switch (column.kind) {
+      case ColumnKind::Int: reader.Read7BitEncodedInt32(); break;
+      case ColumnKind::Float: reader.ReadSingle(); break;
+      case ColumnKind::Bool: reader.ReadBoolean(); break;
+      case ColumnKind::String: reader.ReadString(); break;
+      case ColumnKind::IntArray: reader.ReadInt32Array(); break;
+    }
+    fields.push_back({column.name, column.kind, begin, reader.position()});
+  }
+  return fields;
+}
+
+// Why a string value has no text form; empty when it has one.
+std::string StringProblem(std::string_view value) {
+  if (value.find('\t') != std::string_view::npos) return "it holds a tab";
+  if (value.find_first_of("\r\n") != std::string_view::npos) return "it holds a line break";
+  if (!value.empty() && (value.front() == DataTableExtension::DataTrimSeparators ||
+                         value.back() == DataTableExtension::DataTrimSeparators))
+    return "it starts or ends with '\"', which the text form drops";
+  if (!IsUtf8(value)) return "it is not UTF-8";
+  return {};
+}
+
 }  // namespace
 
 const DataRowCatalog::Entry* DataTableFile::FindTable(std::string_view dataTableName) {
@@ -69,6 +117,7 @@ const DataRowCatalog::Entry* DataTableFile::FindTable(std::string_view dataTable
 
 DataTableFile::Rows DataTableFile::ParseText(std::string_view dataTableName, std::string_view text) {
   const DataRowCatalog::Entry& table = RequireTable(dataTableName);
+  const std::size_t columns = ColumnCount(*table.create());
   Rows rows;
   IdCheck ids;
   Platform::Framework::TextValue::ForEachLine(text, [&](std::string_view line, int lineNumber) {
@@ -76,6 +125,10 @@ DataTableFile::Rows DataTableFile::ParseText(std::string_view dataTableName, std
     std::string where = fmt::format("line {0}", lineNumber);
     if (!IsUtf8(line))
       throw std::runtime_error(fmt::format("Table '{0}' {1}: the text is not UTF-8.", dataTableName, where));
+    const auto found = static_cast<std::size_t>(std::count(line.begin(), line.end(), '\t')) + 1;
+    if (found > columns)
+      throw std::runtime_error(fmt::format("Table '{0}' {1}: the row has {2} columns but the table has {3}.",
+                                           dataTableName, where, found, columns));
     std::unique_ptr<DataRow> row = table.create();
     try {
       row->ParseDataRow(line, {});
@@ -135,11 +188,58 @@ std::string DataTableFile::ToText(const Rows& rows) {
   return text;
 }
 
+std::string DataTableFile::DumpText(std::string_view dataTableName, std::span<const std::uint8_t> bytes) {
+  const DataRowCatalog::Entry& table = RequireTable(dataTableName);
+  const Rows rows = ParseBytes(dataTableName, bytes);
+  std::string text;
+  std::size_t offset = 0;
+  for (std::size_t index = 0; index < rows.size(); ++index) {
+    const std::size_t start = offset;
+    const auto length = static_cast<std::size_t>(*Platform::Framework::DataTableBase::Read7BitEncodedInt(bytes, offset));
+    const std::span<const std::uint8_t> record = bytes.subspan(offset, length);
+    offset += length;
+    auto refuse = [&](const std::string& field, const std::string& why) {
+      return std::runtime_error(fmt::format("Table '{0}' record {1} (byte {2}): field {3} can not be written as text: {4}.",
+                                            dataTableName, index + 1, start, field, why));
+    };
+
+    const std::vector<FieldSpan> fields = FieldSpans(*rows[index], record);
+    for (const FieldSpan& field : fields) {
+      if (field.kind != ColumnKind::String) continue;
+      BinaryReaderExtension reader(record.subspan(field.begin, field.end - field.begin));
+      if (std::string why = StringProblem(reader.ReadString()); !why.empty()) throw refuse(field.name, why);
+    }
+
+    const std::string line = rows[index]->ToText();
+    std::unique_ptr<DataRow> back = table.create();
+    try {
+      back->ParseDataRow(line, {});
+    } catch (const std::exception& e) {
+      throw std::runtime_error(fmt::format("Table '{0}' record {1} (byte {2}): its text does not read back ({3}).",
+                                           dataTableName, index + 1, start, e.what()));
+    }
+    const std::vector<std::uint8_t> rebuilt = back->ToBytes();
+    if (!std::equal(rebuilt.begin(), rebuilt.end(), record.begin(), record.end())) {
+      const auto differs = static_cast<std::size_t>(
+          std::mismatch(rebuilt.begin(), rebuilt.end(), record.begin(), record.end()).second - record.begin());
+      if (differs >= fields.back().end)
+        throw std::runtime_error(fmt::format(
+            "Table '{0}' record {1} (byte {2}): the record has {3} bytes after its last field, which text can not hold.",
+            dataTableName, index + 1, start, record.size() - fields.back().end));
+      for (const FieldSpan& field : fields)
+        if (differs < field.end) throw refuse(field.name, "its bytes are not in the form the compiler writes, so they would change");
+    }
+    text += line;
+    text += '\n';
+  }
+  return text;
+}
+
 std::vector<std::uint8_t> DataTableFile::ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(fmt::format("Can not read '{0}'.", path.string()));
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw std::runtime_error(fmt::format("Can not read '{0}'.", path.string()));
+  std::vector<std::uint8_t> bytes;
+  std::string reason;
+  if (!Platform::WholeFile::Read(path.string(), bytes, reason))
+    throw std::runtime_error(fmt::format("Can not read '{0}': {1}", path.string(), reason));
   return bytes;
 }
 
@@ -155,25 +255,11 @@ DataTableFile::Rows DataTableFile::ReadBytesFile(std::string_view dataTableName,
 }
 
 void DataTableFile::WriteBytesFile(const Rows& rows, const std::filesystem::path& path) {
-  std::vector<std::uint8_t> bytes = ToBytes(rows);
-  std::error_code ec;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      std::filesystem::remove(temporary, ec);
-      throw std::runtime_error(fmt::format("Can not write '{0}'.", path.string()));
-    }
-  }
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    std::filesystem::remove(temporary, ec);
-    throw std::runtime_error(fmt::format("Can not write '{0}'.", path.string()));
-  }
+  const std::vector<std::uint8_t> bytes = ToBytes(rows);
+  std::string reason;
+  if (!Platform::WholeFile::Replace(path.string(),
+                                    std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), reason))
+    throw std::runtime_error(fmt::format("Can not write '{0}': {1}", path.string(), reason));
 }
 
 }  // namespace Corvel

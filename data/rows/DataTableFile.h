@@ -1,6 +1,7 @@
 // DataTableFile: whole table files in both forms, for the table compiler and the data checks.
 // It reads a text table with the game's rules (UTF-8, lines ending at CR, LF or CR LF, empty
-// and '#' lines skipped, one row per other line) or a binary table (records of a 7-bit length
+// and '#' lines skipped, one row per other line, exactly as many TAB columns as the row class
+// has, so a stray tab cannot shift the values) or a binary table (records of a 7-bit length
 // and that many row bytes), and writes either form back. Every failure throws
 // std::runtime_error naming the table, the line or record, and (through the row's own
 // error) the column.
@@ -33,6 +34,11 @@ class DataTableFile {
   static std::vector<std::uint8_t> ToBytes(const Rows& rows);
   // One text line per row, each ending with LF.
   static std::string ToText(const Rows& rows);
+  // The rows of a binary table as text that ParseText and ToBytes turn back into exactly
+  // `bytes`. Throws naming the table, the record and the field when there is no such text: a
+  // string holding a tab or a line break, starting or ending with '"', or not UTF-8; a value
+  // whose text reads back differently; a record not in the form ToBytes writes.
+  static std::string DumpText(std::string_view dataTableName, std::span<const std::uint8_t> bytes);
 
   // The same over files; reading or writing a file that fails throws too. WriteBytesFile
   // creates the folder and replaces the file only once the whole table is written.

@@ -67,8 +67,8 @@ struct RowCodec {
               if constexpr (std::is_same_v<T, int>) row.*member = reader.Read7BitEncodedInt32();
               else if constexpr (std::is_same_v<T, float>) row.*member = reader.ReadSingle();
               else if constexpr (std::is_same_v<T, bool>) row.*member = reader.ReadBoolean();
-              else if constexpr (std::is_same_v<T, std::string>) row.*member = reader.ReadString();
-              else row.*member = reader.ReadInt32Array();
+              else if constexpr (std::is_same_v<T, std::string>) reader.ReadString(row.*member);
+              else reader.ReadInt32Array(row.*member);
             },
             c.member);
       } catch (const DataRowError& e) {

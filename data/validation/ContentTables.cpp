@@ -3,12 +3,11 @@
 #include <fmt/format.h>
 
 #include <exception>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "data/rows/DataRowCatalog.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
+#include "platform/core/WholeFile.h"
 
 namespace Corvel::Data {
 
@@ -28,11 +27,10 @@ ContentTables ContentTables::ReadTextFolder(const std::filesystem::path& dataTab
 }
 
 void ContentTables::ReadTexts(const std::filesystem::path& dictionaryFile, const std::string& language) {
-  std::ifstream file(dictionaryFile, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
-  if (!file || root.is_discarded() || !root.is_array()) {
+  std::string text, reason;
+  const bool read = Platform::WholeFile::Read(dictionaryFile.string(), text, reason);
+  const Platform::Json root = read ? Platform::JsonText::Parse(text) : Platform::Json();
+  if (!read || root.is_discarded() || !root.is_array()) {
     AddLoadError(fmt::format("'{0}' is not a dictionary file", dictionaryFile.string()));
     return;
   }

@@ -3,6 +3,8 @@
 #include <exception>
 #include <string>
 
+#include "platform/core/JsonText.h"
+
 namespace Corvel::Platform {
 namespace {
 
@@ -13,7 +15,8 @@ struct TooDeep : std::exception {
 }  // namespace
 
 bool JsonRecord::Parse(std::string_view text, Json& out, std::string* error) {
-  // The callback sees the depth of every value as it opens; throwing stops the parse there.
+  // Records nest far less than files may, so the callback holds them to MaxDepth; throwing
+  // stops the parse there.
   auto depthGuard = [](int depth, Json::parse_event_t event, Json&) {
     if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start) &&
         depth >= MaxDepth)
@@ -21,15 +24,12 @@ bool JsonRecord::Parse(std::string_view text, Json& out, std::string* error) {
     return true;
   };
   try {
-    out = Json::parse(text.begin(), text.end(), depthGuard);
-    return true;
+    std::string reason;
+    out = JsonText::Parse(text, depthGuard, &reason);
+    if (!out.is_discarded()) return true;
+    if (error) *error = reason;
   } catch (const TooDeep& e) {
     if (error) *error = e.what();
-  } catch (const Json::parse_error& e) {
-    // nlohmann's own text quotes the input, which may hold a secret: only the position is told.
-    if (error) *error = "syntax error at byte " + std::to_string(e.byte);
-  } catch (const Json::exception&) {
-    if (error) *error = "not valid JSON";
   }
   out = Json();
   return false;

@@ -58,6 +58,7 @@ void ComponentLifecycle::SetEnabled(Component& c, bool enabled) {
   if (c.enabled_ == enabled) return;
   c.enabled_ = enabled;
   if (c.destroyed_ || !c.gameObject_) return;
+  c.gameObject_->world().TouchHierarchy();
   if (enabled)
     Activate(c);
   else

@@ -21,15 +21,21 @@ GameObject::~GameObject() = default;
 RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_.get()); }
 
 bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = transform_.get(); t; t = t->parent())
-    if (!t->gameObject().activeSelf_) return false;
-  return true;
+  const std::uint64_t version = world_->hierarchyVersion();
+  if (activeKnown_ && activeVersion_ == version) return activeCached_;
+  bool active = true;
+  for (const Transform* t = transform_.get(); t && active; t = t->parent()) active = t->gameObject().activeSelf_;
+  activeCached_ = active;
+  activeKnown_ = true;
+  activeVersion_ = version;
+  return active;
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool wasActive = activeInHierarchy();
   activeSelf_ = active;
+  world_->TouchHierarchy();
   PropagateActiveChange(wasActive);
 }
 

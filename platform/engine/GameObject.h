@@ -1,6 +1,7 @@
 // GameObject: a named node of the scene graph with an active flag, a transform, components
 // and children. Objects are owned by the World; Destroy takes effect at the end of the frame.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -87,6 +88,11 @@ class GameObject {
   std::string name_;
   int instanceId_;
   bool activeSelf_ = true;
+  // activeInHierarchy as of the world's hierarchy version `activeVersion_` (asked for every
+  // component every frame; it only changes when the tree or an active flag does).
+  mutable bool activeCached_ = false;
+  mutable bool activeKnown_ = false;
+  mutable std::uint64_t activeVersion_ = 0;
   bool destroyed_ = false;
   int sceneHandle_ = 0;
   std::unique_ptr<Transform> transform_;

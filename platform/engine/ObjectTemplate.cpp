@@ -8,6 +8,7 @@
 #include "platform/engine/JsonMath.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/World.h"
+#include "platform/core/JsonText.h"
 
 namespace Corvel::Platform {
 namespace {
@@ -132,9 +133,10 @@ class TemplateBuilder {
 }  // namespace
 
 std::shared_ptr<ObjectTemplate> ObjectTemplate::Parse(const std::string& name, const std::string& text) {
-  Json root = Json::parse(text, nullptr, false);
+  std::string problem;
+  Json root = JsonText::Parse(text, &problem);
   if (root.is_discarded()) {
-    Log::Error("Template '{0}' is not valid JSON", name);
+    Log::Error("Template '{0}' can not be read: {1}", name, problem);
     return nullptr;
   }
   if (!root.is_object()) {

@@ -2,12 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/core/Json.h"
+#include "platform/core/JsonText.h"
+#include "platform/core/JsonWriter.h"
 #include "platform/core/Log.h"
+#include "platform/core/WholeFile.h"
 
 namespace Corvel::Platform {
 namespace {
@@ -92,23 +93,11 @@ bool PlayerPrefs::Save() {
     else
       root[key] = std::get<std::string>(value);
   }
-  std::filesystem::path path(filePath_);
-  std::error_code ec;
-  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-  std::filesystem::path temporary = path;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << root.dump(2);
-    out.flush();
-    if (!out) {
-      Log::Error("PlayerPrefs: cannot write {0}", temporary.string());
-      return false;
-    }
-  }
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) {
-    Log::Error("PlayerPrefs: cannot replace {0}: {1}", filePath_, ec.message());
+  std::string text;
+  JsonWriter(text).Value(root);
+  std::string reason;
+  if (!WholeFile::Replace(filePath_, text, reason)) {
+    Log::Error("PlayerPrefs: {0} not saved ({1}); the previous file is unchanged", filePath_, reason);
     return false;
   }
   dirty_ = false;
@@ -118,13 +107,19 @@ bool PlayerPrefs::Save() {
 void PlayerPrefs::Load() {
   std::error_code ec;
   if (!std::filesystem::exists(filePath_, ec)) return;
-  std::ifstream in(filePath_, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  Json root = Json::parse(text.str(), nullptr, false);
-  if (root.is_discarded() || !root.is_object()) {
+  std::string text;
+  std::string reason;
+  Json root;
+  if (WholeFile::Read(filePath_, text, reason)) {
+    root = JsonText::Parse(text, &reason);
+    if (!root.is_discarded() && !root.is_object()) reason = "it is not a JSON object";
+  }
+  if (!root.is_object()) {
+    // The first free "<file>.bad", ".bad.1", ...: an earlier bad file is never overwritten.
     std::string aside = filePath_ + ".bad";
-    Log::Error("PlayerPrefs: {0} is not a JSON object; moved it to {1} and starting empty", filePath_, aside);
+    for (int n = 1; std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n)
+      aside = filePath_ + ".bad." + std::to_string(n);
+    Log::Error("PlayerPrefs: {0} is unreadable ({1}); moved it to {2} and starting empty", filePath_, reason, aside);
     std::filesystem::rename(filePath_, aside, ec);
     if (ec) Log::Error("PlayerPrefs: cannot move {0} aside: {1}", filePath_, ec.message());
     return;

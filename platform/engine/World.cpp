@@ -125,6 +125,7 @@ bool World::IsAlive(const GameObject* object) const { return object && impl_->ob
 
 // Parent first for OnDisable, then parent first for OnDestroy; then the memory is freed.
 void World::DestroyNow(GameObject* object) {
+  TouchHierarchy();
   Impl& s = *impl_;
   if (s.dying.count(object)) return;
   std::vector<GameObject*> order;
@@ -164,10 +165,12 @@ void World::DestroyNow(GameObject* object) {
 }
 
 void World::DeferComponentDestroy(GameObject& owner, Component* component) {
+  TouchHierarchy();
   impl_->pendingComponents.push_back({&owner, component});
 }
 
 void World::NotifyCreated(Component* component) {
+  TouchHierarchy();
   component->updateSlot_ = static_cast<int>(impl_->updateList.size());
   impl_->updateList.push_back(component);
 }
@@ -248,6 +251,7 @@ void World::DestroyScene(int sceneHandle) {
 }
 
 void World::OnParentChanged(GameObject& object, Transform* oldParent) {
+  TouchHierarchy();
   Transform* newParent = object.transform_->parent_;
   if (!oldParent && newParent) {
     std::erase(impl_->roots, &object);
@@ -320,6 +324,7 @@ void World::RunEndOfFrame() {
 }
 
 void World::FreeComponent(GameObject* owner, Component* component) {
+  TouchHierarchy();
   auto owns = [&] {
     if (!IsAlive(owner)) return false;
     for (auto& c : owner->components_)

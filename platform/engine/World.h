@@ -1,6 +1,7 @@
 // World: owns every GameObject, runs the component lifecycle each frame and sweeps destroyed
 // objects at the end of the frame. Scenes are groups of root objects under a handle.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -69,6 +70,12 @@ class World {
   // Routines started and not yet finished or stopped.
   int routineCount() const;
 
+  // Changes whenever the object tree's shape, an object's active flag or the set of live,
+  // enabled components changes (an object reparented, activated, deactivated or destroyed; a
+  // component added, enabled, disabled or destroyed): the key for caching what only those
+  // change, such as activeInHierarchy or a canvas's parent canvas.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+
   static World* Current();
   static void SetCurrent(World* world);
 
@@ -76,6 +83,8 @@ class World {
   struct Impl;
   std::unique_ptr<Impl> impl_;
   int activeScene_ = 0;
+  std::uint64_t hierarchyVersion_ = 0;
+  void TouchHierarchy() { ++hierarchyVersion_; }
   friend class GameObject;
   friend class Transform;
   friend class ComponentLifecycle;

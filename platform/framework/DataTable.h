@@ -1,12 +1,13 @@
-// DataTable<T>: the rows of one row class, in file order, found by id. Rows are read-only.
+// DataTable<T>: the rows of one row class, in file order, found by id. Rows are read-only. Each
+// read's rows sit together in one array (made at once, never moved), indexed in a flat id table.
 #pragma once
 #include <functional>
 #include <memory>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/framework/DataTableBase.h"
+#include "platform/framework/RowIdIndex.h"
 
 namespace Corvel::Platform::Framework {
 
@@ -18,13 +19,14 @@ class DataTable final : public DataTableBase {
   using DataTableBase::DataTableBase;
 
   std::type_index rowType() const override { return typeid(T); }
-  int Count() const override { return static_cast<int>(rows_.size()); }
-  bool HasDataRow(int id) const override { return byId_.count(id) > 0; }
-  // Null when absent.
-  const T* GetDataRow(int id) const {
-    auto it = byId_.find(id);
-    return it == byId_.end() ? nullptr : it->second;
+  int Count() const override { return static_cast<int>(view_.size()); }
+  bool HasDataRow(int id) const override { return byId_.Find(id) != nullptr; }
+  const IDataRow* GetDataRowBase(int id) const override { return byId_.Find(id); }
+  void ForEachDataRow(const std::function<void(const IDataRow&)>& visit) const override {
+    for (const T* row : view_) visit(*row);
   }
+  // Null when absent.
+  const T* GetDataRow(int id) const { return byId_.Find(id); }
   const T* GetDataRow(const std::function<bool(const T&)>& condition) const {
     for (const T* row : view_)
       if (condition(*row)) return row;
@@ -43,31 +45,43 @@ class DataTable final : public DataTableBase {
   const T* MaxIdDataRow() const { return maxRow_; }
 
   void RemoveAllDataRows() override {
-    rows_.clear();
+    reads_.clear();
     view_.clear();
-    byId_.clear();
+    byId_.Clear();
     minRow_ = maxRow_ = nullptr;
   }
 
  protected:
-  std::unique_ptr<IDataRow> NewRow() const override { return std::make_unique<T>(); }
-  void Commit(std::vector<std::unique_ptr<IDataRow>> rows) override {
-    for (auto& row : rows) {
-      // Every row here came from NewRow, so it is a T.
-      std::unique_ptr<T> typed(static_cast<T*>(row.release()));
-      const T* raw = typed.get();
-      if (!minRow_ || raw->Id() < minRow_->Id()) minRow_ = raw;
-      if (!maxRow_ || raw->Id() > maxRow_->Id()) maxRow_ = raw;
-      byId_.emplace(raw->Id(), raw);
-      view_.push_back(raw);
-      rows_.push_back(std::move(typed));
+  void StartStaging(std::size_t expectedRows) override {
+    staged_.clear();
+    staged_.reserve(expectedRows);
+  }
+  IDataRow& StageRow() override { return staged_.emplace_back(); }
+  void DropStaged() override { staged_.clear(); }
+  int StagedId(std::size_t index) const override { return staged_[index].Id(); }
+  std::optional<std::size_t> CommitStaged() override {
+    RowIdIndex<T> index = byId_;
+    index.Reserve(byId_.size() + staged_.size());
+    for (std::size_t i = 0; i < staged_.size(); ++i)
+      if (!index.Insert(staged_[i].Id(), &staged_[i])) return i;
+    byId_ = std::move(index);
+    view_.reserve(view_.size() + staged_.size());
+    for (const T& row : staged_) {
+      if (!minRow_ || row.Id() < minRow_->Id()) minRow_ = &row;
+      if (!maxRow_ || row.Id() > maxRow_->Id()) maxRow_ = &row;
+      view_.push_back(&row);
     }
+    // Moving the array keeps every row where it is, so the pointers above stay good.
+    reads_.push_back(std::move(staged_));
+    staged_ = {};
+    return std::nullopt;
   }
 
  private:
-  std::vector<std::unique_ptr<T>> rows_;
+  std::vector<std::vector<T>> reads_;
+  std::vector<T> staged_;
   std::vector<const T*> view_;
-  std::unordered_map<int, const T*> byId_;
+  RowIdIndex<T> byId_;
   const T* minRow_ = nullptr;
   const T* maxRow_ = nullptr;
 };

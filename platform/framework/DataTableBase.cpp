@@ -1,7 +1,7 @@
 #include "platform/framework/DataTableBase.h"
 
+#include <algorithm>
 #include <exception>
-#include <unordered_set>
 
 #include "platform/core/Log.h"
 #include "platform/framework/DataTableComponent.h"
@@ -18,94 +18,116 @@ void DataTableBase::ReadData(const std::string& assetName, UserData userData, in
   component_->ReadData(*this, assetName, std::move(userData), priority);
 }
 
+namespace {
+
+// Runs one row parser: none when it succeeded, else what follows "failed to parse" in the error.
+// Texts are only made for a failure, so a good table costs no string work.
+template <typename Parse>
+std::optional<std::string> RowFailure(const Parse& parse) {
+  try {
+    if (parse()) return std::nullopt;
+  } catch (const std::exception& e) {
+    return std::string(": ") + e.what();
+  } catch (...) {
+  }
+  return std::string(".");
+}
+
+// Where the row at `index` (0-based, counting rows only) sits in a text table.
+std::string TextRowPlace(std::string_view text, std::size_t index) {
+  std::size_t rows = 0;
+  int found = 0;
+  TextValue::ForEachLine(text, [&](std::string_view line, int lineNumber) {
+    if (found != 0 || line.empty() || line.front() == '#') return;
+    if (rows++ == index) found = lineNumber;
+  });
+  return "row " + std::to_string(index + 1) + " (line " + std::to_string(found) + ")";
+}
+
+// Where the record at `index` starts in a binary table whose records up to it are well framed.
+std::string BinaryRowPlace(std::span<const std::uint8_t> bytes, std::size_t index) {
+  std::size_t offset = 0;
+  for (std::size_t i = 0; i < index; ++i) offset += static_cast<std::size_t>(*DataTableBase::Read7BitEncodedInt(bytes, offset));
+  return "row " + std::to_string(index + 1) + " (byte " + std::to_string(offset) + ")";
+}
+
+}  // namespace
+
 bool DataTableBase::Fail(const std::string& message, std::string* error) const {
   Log::Error("{0}", message);
   if (error) *error = message;
   return false;
 }
 
-std::unique_ptr<IDataRow> DataTableBase::ParseRow(const std::string& where,
-                                                  const std::function<bool(IDataRow&)>& parse,
-                                                  std::string& error) const {
-  std::unique_ptr<IDataRow> row = NewRow();
-  try {
-    if (parse(*row)) return row;
-    error = "Data table '" + fullName() + "' " + where + " failed to parse.";
-  } catch (const std::exception& e) {
-    error = "Data table '" + fullName() + "' " + where + " failed to parse: " + e.what();
-  } catch (...) {
-    error = "Data table '" + fullName() + "' " + where + " failed to parse.";
-  }
-  return nullptr;
+bool DataTableBase::FailRow(const std::string& where, const std::string& reason, std::string* error) {
+  DropStaged();
+  return Fail("Data table '" + fullName() + "' " + where + " failed to parse" + reason, error);
 }
 
-bool DataTableBase::Finish(std::vector<std::unique_ptr<IDataRow>> rows, std::vector<std::string> where,
-                           std::string* error) {
-  std::unordered_set<int> seen;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    int id = rows[i]->Id();
-    if (!seen.insert(id).second || HasDataRow(id))
-      return Fail("Data table '" + fullName() + "' " + where[i] + ": id " + std::to_string(id) + " is already used.",
-                  error);
-  }
-  Commit(std::move(rows));
-  return true;
+template <typename Where>
+bool DataTableBase::Finish(const Where& where, std::string* error) {
+  std::optional<std::size_t> taken = CommitStaged();
+  if (!taken) return true;
+  const int id = StagedId(*taken);
+  DropStaged();
+  return Fail("Data table '" + fullName() + "' " + where(*taken) + ": id " + std::to_string(id) + " is already used.",
+              error);
 }
 
 bool DataTableBase::ParseData(std::string_view text, const UserData& userData, std::string* error) {
-  std::vector<std::unique_ptr<IDataRow>> rows;
-  std::vector<std::string> where;
-  std::string failure;
-  int rowNumber = 0;
-  TextValue::ForEachLine(text, [&](std::string_view line, int lineNumber) {
-    if (!failure.empty() || line.empty() || line.front() == '#') return;
-    std::string place = "row " + std::to_string(++rowNumber) + " (line " + std::to_string(lineNumber) + ")";
-    auto row = ParseRow(place, [&](IDataRow& r) { return r.ParseDataRow(line, userData); }, failure);
-    if (!row) return;
-    rows.push_back(std::move(row));
-    where.push_back(std::move(place));
+  StartStaging(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  std::optional<std::string> failure;
+  std::size_t rows = 0;
+  TextValue::ForEachLine(text, [&](std::string_view line, int) {
+    if (failure || line.empty() || line.front() == '#') return;
+    IDataRow& row = StageRow();
+    failure = RowFailure([&] { return row.ParseDataRow(line, userData); });
+    if (!failure) ++rows;
   });
-  if (!failure.empty()) return Fail(failure, error);
-  return Finish(std::move(rows), std::move(where), error);
+  if (failure) return FailRow(TextRowPlace(text, rows), *failure, error);
+  return Finish([text](std::size_t index) { return TextRowPlace(text, index); }, error);
 }
 
 bool DataTableBase::ParseBytes(std::span<const std::uint8_t> bytes, const UserData& userData, std::string* error) {
-  std::vector<std::unique_ptr<IDataRow>> rows;
-  std::vector<std::string> where;
+  // The frames are walked first, so the rows are made in one allocation; a broken frame is only
+  // reported once every row before it has parsed, as a plain front-to-back read would.
+  std::size_t records = 0;
   std::size_t offset = 0;
-  int rowNumber = 0;
+  std::string frameError;
   while (offset < bytes.size()) {
-    std::string place = "row " + std::to_string(++rowNumber) + " (byte " + std::to_string(offset) + ")";
+    const std::size_t start = offset;
     std::optional<std::int32_t> length = Read7BitEncodedInt(bytes, offset);
-    if (!length)
-      return Fail("Data table '" + fullName() + "' " + place + ": the row length is not a valid 7 bit encoded int.",
-                  error);
-    std::size_t remaining = bytes.size() - offset;
-    if (*length < 0 || static_cast<std::size_t>(*length) > remaining)
-      return Fail("Data table '" + fullName() + "' " + place + " declares " + std::to_string(*length) +
-                      " bytes but " + std::to_string(remaining) + " remain.",
-                  error);
-    std::span<const std::uint8_t> slice = bytes.subspan(offset, static_cast<std::size_t>(*length));
-    std::string failure;
-    auto row = ParseRow(place, [&](IDataRow& r) { return r.ParseDataRow(slice, userData); }, failure);
-    if (!row) return Fail(failure, error);
-    rows.push_back(std::move(row));
-    where.push_back(std::move(place));
-    offset += slice.size();
+    auto place = [&] { return "row " + std::to_string(records + 1) + " (byte " + std::to_string(start) + ")"; };
+    if (!length) {
+      frameError = "Data table '" + fullName() + "' " + place() + ": the row length is not a valid 7 bit encoded int.";
+      break;
+    }
+    const std::size_t remaining = bytes.size() - offset;
+    if (*length < 0 || static_cast<std::size_t>(*length) > remaining) {
+      frameError = "Data table '" + fullName() + "' " + place() + " declares " + std::to_string(*length) +
+                   " bytes but " + std::to_string(remaining) + " remain.";
+      break;
+    }
+    offset += static_cast<std::size_t>(*length);
+    ++records;
   }
-  return Finish(std::move(rows), std::move(where), error);
-}
 
-std::optional<std::int32_t> DataTableBase::Read7BitEncodedInt(std::span<const std::uint8_t> bytes,
-                                                              std::size_t& offset) {
-  std::uint32_t value = 0;
-  for (int i = 0; i < 5; ++i) {
-    if (offset >= bytes.size()) return std::nullopt;
-    std::uint8_t b = bytes[offset++];
-    value |= static_cast<std::uint32_t>(b & 0x7F) << (7 * i);
-    if ((b & 0x80) == 0) return static_cast<std::int32_t>(value);
+  StartStaging(records);
+  offset = 0;
+  for (std::size_t index = 0; index < records; ++index) {
+    const std::size_t start = offset;
+    const auto length = static_cast<std::size_t>(*Read7BitEncodedInt(bytes, offset));
+    const std::span<const std::uint8_t> slice = bytes.subspan(offset, length);
+    offset += length;
+    IDataRow& row = StageRow();
+    if (std::optional<std::string> failure = RowFailure([&] { return row.ParseDataRow(slice, userData); }))
+      return FailRow("row " + std::to_string(index + 1) + " (byte " + std::to_string(start) + ")", *failure, error);
   }
-  return std::nullopt;
+  if (!frameError.empty()) {
+    DropStaged();
+    return Fail(frameError, error);
+  }
+  return Finish([bytes](std::size_t index) { return BinaryRowPlace(bytes, index); }, error);
 }
 
 }  // namespace Corvel::Platform::Framework

@@ -42,6 +42,10 @@ class DataTableBase {
   virtual std::type_index rowType() const = 0;
   virtual int Count() const = 0;
   virtual bool HasDataRow(int id) const = 0;
+  // The row of an id as its interface; null when absent.
+  virtual const IDataRow* GetDataRowBase(int id) const = 0;
+  // Every row in file order, as its interface (for tools and checks that know no row type).
+  virtual void ForEachDataRow(const std::function<void(const IDataRow&)>& visit) const = 0;
   virtual void RemoveAllDataRows() = 0;
 
   // Loads the asset through the component that made the table: ".bytes" assets are read as
@@ -56,20 +60,37 @@ class DataTableBase {
   // 7-bit encoded 32-bit integer at `offset` (advanced past it): 7 value bits per byte, lowest
   // group first, bit 7 set when another byte follows, at most 5 bytes. None when truncated or
   // longer than 5 bytes.
-  static std::optional<std::int32_t> Read7BitEncodedInt(std::span<const std::uint8_t> bytes, std::size_t& offset);
+  static std::optional<std::int32_t> Read7BitEncodedInt(std::span<const std::uint8_t> bytes, std::size_t& offset) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < 5; ++i) {
+      if (offset >= bytes.size()) return std::nullopt;
+      const std::uint8_t b = bytes[offset++];
+      value |= static_cast<std::uint32_t>(b & 0x7F) << (7 * i);
+      if ((b & 0x80) == 0) return static_cast<std::int32_t>(value);
+    }
+    return std::nullopt;
+  }
 
  protected:
-  virtual std::unique_ptr<IDataRow> NewRow() const = 0;
-  // Takes rows already checked: each parsed, ids unique among themselves and the table.
-  virtual void Commit(std::vector<std::unique_ptr<IDataRow>> rows) = 0;
+  // The rows of one read are made in a staging area of the row type and join the table only
+  // once the whole read has succeeded.
+  // Drops what is staged and makes room for `expectedRows`.
+  virtual void StartStaging(std::size_t expectedRows) = 0;
+  // A fresh row after the staged ones, for the parser to fill.
+  virtual IDataRow& StageRow() = 0;
+  virtual void DropStaged() = 0;
+  virtual int StagedId(std::size_t index) const = 0;
+  // Adds the staged rows when their ids are unique among themselves and the table; else adds
+  // nothing and gives the index of the first staged row whose id is taken.
+  virtual std::optional<std::size_t> CommitStaged() = 0;
 
  private:
   friend class DataTableComponent;
-  // One row parsed: null and `error` set on failure (describing the row as `where`).
-  std::unique_ptr<IDataRow> ParseRow(const std::string& where, const std::function<bool(IDataRow&)>& parse,
-                                     std::string& error) const;
-  bool Finish(std::vector<std::unique_ptr<IDataRow>> rows, std::vector<std::string> where, std::string* error);
   bool Fail(const std::string& message, std::string* error) const;
+  bool FailRow(const std::string& where, const std::string& reason, std::string* error);
+  // Commits the staged rows, or fails naming the first repeated id at `where(index)`.
+  template <typename Where>
+  bool Finish(const Where& where, std::string* error);
 
   std::string rowClassName_;
   std::string name_;

@@ -2,6 +2,8 @@
 // bind the same object and member function (or the same explicit key), so unsubscribe removes
 // exactly what was subscribed.
 #pragma once
+#include <array>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 
@@ -26,8 +28,25 @@ class EventHandler {
 
   explicit operator bool() const { return static_cast<bool>(function_); }
   void operator()(const void* sender, GameEventArgs& e) const { function_(sender, e); }
-  bool operator==(const EventHandler& o) const {
-    return object_ == o.object_ && std::memcmp(methodKey_, o.methodKey_, sizeof(methodKey_)) == 0;
+  bool operator==(const EventHandler& o) const { return identity() == o.identity(); }
+
+  // What makes two handlers equal, as a small value to index subscriptions by.
+  struct Identity {
+    const void* object;
+    std::array<unsigned char, 2 * sizeof(void*)> method;
+    bool operator==(const Identity&) const = default;
+  };
+  struct IdentityHash {
+    std::size_t operator()(const Identity& identity) const {
+      std::size_t hash = std::hash<const void*>()(identity.object);
+      for (unsigned char byte : identity.method) hash = hash * 131 + byte;
+      return hash;
+    }
+  };
+  Identity identity() const {
+    Identity identity{object_, {}};
+    std::memcpy(identity.method.data(), methodKey_, sizeof(methodKey_));
+    return identity;
   }
 
  private:

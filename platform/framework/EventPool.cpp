@@ -16,23 +16,26 @@ bool EventPool::Subscribe(int id, EventHandler handler) {
     Log::Error("Event handler is invalid (event id {0}).", id);
     return false;
   }
-  if (Check(id, handler)) {
+  Subscribers& subscribers = handlers_[id];
+  auto [position, added] = subscribers.positions.try_emplace(handler.identity(), subscribers.slots.size());
+  if (!added) {
     Log::Error("Event '{0}' does not allow the same handler twice.", id);
     return false;
   }
-  handlers_[id].push_back(Slot{std::move(handler), true});
+  subscribers.slots.push_back(Slot{std::move(handler), true});
   return true;
 }
 
 bool EventPool::Unsubscribe(int id, const EventHandler& handler) {
   auto it = handlers_.find(id);
   if (it != handlers_.end()) {
-    for (Slot& slot : it->second) {
-      if (!slot.alive || !(slot.handler == handler)) continue;
-      // Slots are only removed outside dispatch, so a running dispatch never loses its place.
-      slot.alive = false;
-      needsCompaction_ = true;
-      if (dispatchDepth_ == 0) Compact();
+    Subscribers& subscribers = it->second;
+    auto position = subscribers.positions.find(handler.identity());
+    if (position != subscribers.positions.end()) {
+      subscribers.slots[position->second].alive = false;
+      subscribers.positions.erase(position);
+      ++subscribers.dead;
+      if (subscribers.dead * 2 >= subscribers.slots.size()) SweepLater(id, subscribers);
       return true;
     }
   }
@@ -42,15 +45,12 @@ bool EventPool::Unsubscribe(int id, const EventHandler& handler) {
 
 bool EventPool::Check(int id, const EventHandler& handler) const {
   auto it = handlers_.find(id);
-  if (it == handlers_.end()) return false;
-  return std::any_of(it->second.begin(), it->second.end(),
-                     [&](const Slot& slot) { return slot.alive && slot.handler == handler; });
+  return it != handlers_.end() && it->second.positions.count(handler.identity()) > 0;
 }
 
 int EventPool::Count(int id) const {
   auto it = handlers_.find(id);
-  if (it == handlers_.end()) return 0;
-  return static_cast<int>(std::count_if(it->second.begin(), it->second.end(), [](const Slot& s) { return s.alive; }));
+  return it == handlers_.end() ? 0 : static_cast<int>(it->second.positions.size());
 }
 
 int EventPool::QueuedCount() const {
@@ -95,7 +95,7 @@ void EventPool::Update() {
 void EventPool::Dispatch(const void* sender, GameEventArgs& e) {
   auto it = handlers_.find(e.Id());
   if (it == handlers_.end()) return;
-  Slots& slots = it->second;
+  std::deque<Slot>& slots = it->second.slots;
   // Handlers subscribed from here on land past `count` and wait for the next event.
   const std::size_t count = slots.size();
   ++dispatchDepth_;
@@ -109,16 +109,35 @@ void EventPool::Dispatch(const void* sender, GameEventArgs& e) {
       Log::Error("Event '{0}' ({1}) handler threw an unknown exception.", e.Id(), typeid(e).name());
     }
   }
-  if (--dispatchDepth_ == 0 && needsCompaction_) Compact();
+  if (--dispatchDepth_ == 0 && !pendingSweeps_.empty()) SweepPending();
 }
 
-void EventPool::Compact() {
-  for (auto it = handlers_.begin(); it != handlers_.end();) {
-    Slots& slots = it->second;
-    slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.alive; }), slots.end());
-    it = slots.empty() ? handlers_.erase(it) : std::next(it);
+void EventPool::SweepLater(int id, Subscribers& subscribers) {
+  if (dispatchDepth_ == 0) return Sweep(id);
+  if (subscribers.sweepPending) return;
+  subscribers.sweepPending = true;
+  pendingSweeps_.push_back(id);
+}
+
+void EventPool::Sweep(int id) {
+  auto it = handlers_.find(id);
+  if (it == handlers_.end()) return;
+  Subscribers& subscribers = it->second;
+  subscribers.sweepPending = false;
+  if (subscribers.positions.empty()) {
+    handlers_.erase(it);
+    return;
   }
-  needsCompaction_ = false;
+  std::deque<Slot>& slots = subscribers.slots;
+  slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.alive; }), slots.end());
+  subscribers.dead = 0;
+  for (std::size_t i = 0; i < slots.size(); ++i) subscribers.positions[slots[i].handler.identity()] = i;
+}
+
+void EventPool::SweepPending() {
+  std::vector<int> ids;
+  ids.swap(pendingSweeps_);
+  for (int id : ids) Sweep(id);
 }
 
 void EventPool::Shutdown() {
@@ -130,10 +149,14 @@ void EventPool::Shutdown() {
   for (const Queued& q : pending) ReferencePool::Release(q.e);
   if (dispatchDepth_ == 0) {
     handlers_.clear();
+    pendingSweeps_.clear();
   } else {
-    for (auto& [id, slots] : handlers_)
-      for (Slot& s : slots) s.alive = false;
-    needsCompaction_ = true;
+    for (auto& [id, subscribers] : handlers_) {
+      for (Slot& s : subscribers.slots) s.alive = false;
+      subscribers.positions.clear();
+      subscribers.dead = subscribers.slots.size();
+      SweepLater(id, subscribers);
+    }
   }
 }
 

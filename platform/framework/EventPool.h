@@ -3,10 +3,14 @@
 // handlers subscribed at delivery time, in subscription order, until the queue is empty.
 // Subscribing and unsubscribing are main-thread operations. An id may have no handler (the
 // record is dropped silently) or several; the same handler twice on one id is refused.
+// Subscribe, unsubscribe, Check and Count take constant time whatever the number of handlers:
+// handlers are indexed by identity, and removed ones are swept out once they are half an id's
+// list (never during a delivery, so a running delivery keeps its place).
 #pragma once
 #include <deque>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/framework/EventHandler.h"
 #include "platform/framework/GameEventArgs.h"
@@ -40,19 +44,29 @@ class EventPool {
     EventHandler handler;
     bool alive = true;
   };
-  // A deque keeps slots in place while a handler subscribes during dispatch.
-  using Slots = std::deque<Slot>;
+  // The handlers of one id in subscription order. A deque keeps slots in place while a handler
+  // subscribes during dispatch.
+  struct Subscribers {
+    std::deque<Slot> slots;
+    // Position in `slots` of each live handler.
+    std::unordered_map<EventHandler::Identity, std::size_t, EventHandler::IdentityHash> positions;
+    std::size_t dead = 0;
+    bool sweepPending = false;
+  };
   struct Queued {
     const void* sender;
     GameEventArgs* e;
   };
 
   void Dispatch(const void* sender, GameEventArgs& e);
-  void Compact();
+  // Sweeps removed slots of `id` now, or after the running delivery.
+  void SweepLater(int id, Subscribers& subscribers);
+  void Sweep(int id);
+  void SweepPending();
 
-  std::unordered_map<int, Slots> handlers_;
+  std::unordered_map<int, Subscribers> handlers_;
+  std::vector<int> pendingSweeps_;
   int dispatchDepth_ = 0;
-  bool needsCompaction_ = false;
   mutable std::mutex queueMutex_;
   std::deque<Queued> queue_;
 };

@@ -32,18 +32,33 @@ void FrameworkHost::Register(FrameworkComponent* component) {
   if (Engine* engine = Engine::Current()) engine->AddSystem(this);
   if (std::find(components_.begin(), components_.end(), component) != components_.end()) return;
   components_.push_back(component);
+  Changed();
 }
 
 void FrameworkHost::Unregister(FrameworkComponent* component) {
-  components_.erase(std::remove(components_.begin(), components_.end(), component), components_.end());
+  const auto removed = std::remove(components_.begin(), components_.end(), component);
+  if (removed == components_.end()) return;
+  components_.erase(removed, components_.end());
+  ++removals_;
+  Changed();
+}
+
+void FrameworkHost::Changed() {
+  ordered_.clear();
+  byType_.clear();
 }
 
 void FrameworkHost::Update() {
   const float elapse = Time::deltaTime();
   const float realElapse = Time::unscaledDeltaTime();
+  if (ordered_.size() != components_.size()) ordered_ = ByPriority(components_);
   // A snapshot, because components may come and go while others update.
-  for (FrameworkComponent* component : ByPriority(components_)) {
-    if (std::find(components_.begin(), components_.end(), component) == components_.end()) continue;
+  updating_ = ordered_;
+  const std::uint64_t removalsBefore = removals_;
+  for (FrameworkComponent* component : updating_) {
+    // Only a removal during this update can have taken one away.
+    if (removals_ != removalsBefore && std::find(components_.begin(), components_.end(), component) == components_.end())
+      continue;
     try {
       component->FrameworkUpdate(elapse, realElapse);
     } catch (const std::exception& e) {

@@ -164,7 +164,7 @@ void InstanceComponentBase::OnAssetLoaded(int serialId, int ticket, const AssetP
   record.shown_ = true;
   logic->instance_ = &record;
   instances_[serialId] = object;
-  group->shown_.push_back(object);
+  group->AddShown(object);
 
   Guard(serialId, "OnInit", [&] {
     if (logic->initialized_) return;
@@ -226,7 +226,7 @@ bool InstanceComponentBase::Hide(int serialId, const UserData& userData, bool is
   if (it == instances_.end() || it->second != object) return true;
   instances_.erase(it);
   InstanceGroup* group = record.group_;
-  group->shown_.erase(std::find(group->shown_.begin(), group->shown_.end(), object));
+  group->RemoveShown(object);
   record.shown_ = false;
   Forget(serialId);
 
@@ -255,8 +255,9 @@ PooledInstance* InstanceComponentBase::Find(int serialId) const {
 std::vector<PooledInstance*> InstanceComponentBase::AllLoaded() const {
   std::vector<PooledInstance*> all;
   for (auto& group : groups_)
-    for (InstanceObject* object : group->shown_)
+    group->ForEachShown([&all](InstanceObject* object) {
       if (object->alive()) all.push_back(object->record());
+    });
   return all;
 }
 
@@ -272,10 +273,10 @@ void InstanceComponentBase::Drop(int serialId) {
   if (it == instances_.end()) return;
   InstanceObject* object = it->second;
   instances_.erase(it);
+  // The record may be gone with the object, so the group is the one whose list holds it there.
   for (auto& group : groups_) {
-    auto found = std::find(group->shown_.begin(), group->shown_.end(), object);
-    if (found == group->shown_.end()) continue;
-    group->shown_.erase(found);
+    if (!group->HoldsShown(object)) continue;
+    group->RemoveShown(object);
     group->pool_->Discard(object);
     break;
   }
@@ -296,12 +297,12 @@ void InstanceComponentBase::FrameworkUpdate(float elapseSeconds, float realElaps
   updateScratch_.clear();
   bool anyDead = false;
   for (auto& group : groups_)
-    for (InstanceObject* object : group->shown_) {
+    group->ForEachShown([&](InstanceObject* object) {
       if (object->alive())
         updateScratch_.push_back(object->record()->id_);
       else
         anyDead = true;
-    }
+    });
   if (anyDead) DropDestroyed();
   for (int serialId : updateScratch_) {
     auto it = instances_.find(serialId);

@@ -1,6 +1,8 @@
 // InstanceGroup: a named group of entities or items: the object pool their instances wait in
 // between shows, the root object instances live under, and the list of what is shown now, in
-// show order. The four pool parameters are the group's instance parameters.
+// show order. The four pool parameters are the group's instance parameters. Showing and hiding
+// take constant time: a hidden instance leaves a hole in the list, swept out once holes are
+// half of it, so the order of the others never changes.
 #pragma once
 #include <string>
 #include <vector>
@@ -33,7 +35,7 @@ class InstanceGroup {
   void SetInstancePriority(int priority) { pool_->SetPriority(priority); }
 
   // Shown now.
-  int count() const { return static_cast<int>(shown_.size()); }
+  int count() const { return static_cast<int>(shownCount_); }
   // Instances the pool holds, shown or waiting.
   int instanceCount() const { return pool_->count(); }
   // Instances waiting in the pool.
@@ -43,8 +45,10 @@ class InstanceGroup {
   template <typename T>
   std::vector<T*> Instances() const {
     std::vector<T*> all;
-    for (InstanceObject* object : shown_)
+    all.reserve(shownCount_);
+    ForEachShown([&all](InstanceObject* object) {
       if (object->alive()) all.push_back(static_cast<T*>(object->record()));
+    });
     return all;
   }
 
@@ -52,10 +56,40 @@ class InstanceGroup {
 
  private:
   friend class InstanceComponentBase;
+  void AddShown(InstanceObject* object) {
+    object->shownAt_ = shown_.size();
+    shown_.push_back(object);
+    ++shownCount_;
+  }
+  bool HoldsShown(const InstanceObject* object) const {
+    return object->shownAt_ < shown_.size() && shown_[object->shownAt_] == object;
+  }
+  void RemoveShown(InstanceObject* object) {
+    shown_[object->shownAt_] = nullptr;
+    --shownCount_;
+    if (shown_.size() >= 16 && shownCount_ * 2 < shown_.size()) Sweep();
+  }
+  // Visits the shown instances in show order; `visit` must not show or hide.
+  template <typename Visit>
+  void ForEachShown(const Visit& visit) const {
+    for (InstanceObject* object : shown_)
+      if (object != nullptr) visit(object);
+  }
+  void Sweep() {
+    std::size_t kept = 0;
+    for (InstanceObject* object : shown_)
+      if (object != nullptr) {
+        object->shownAt_ = kept;
+        shown_[kept++] = object;
+      }
+    shown_.resize(kept);
+  }
+
   std::string name_;
   ObjectPool<InstanceObject>* pool_;
   GameObject* helperRoot_;
-  std::vector<InstanceObject*> shown_;
+  std::vector<InstanceObject*> shown_;  // show order; null where a shown instance was hidden
+  std::size_t shownCount_ = 0;
 };
 
 }  // namespace Corvel::Platform::Framework

@@ -1,6 +1,7 @@
 // InstanceObject: the object-pool entry of one instantiated entity or item template. It is
 // spawned by asset name; releasing it destroys the instance object.
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -26,9 +27,12 @@ class InstanceObject : public ObjectBase {
   void Release(bool isShutdown) override;
 
  private:
+  friend class InstanceGroup;
   GameObject* instance_;
   PooledInstance* record_;
   std::shared_ptr<bool> alive_;
+  // Its place in its group's list of shown instances while shown, so a hide is constant time.
+  std::size_t shownAt_ = 0;
 };
 
 }  // namespace Corvel::Platform::Framework

@@ -2,10 +2,9 @@
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "platform/core/Log.h"
+#include "platform/core/WholeFile.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
 #include "platform/framework/DownloadComponentResourceDownloader.h"
@@ -108,11 +107,11 @@ AssetPtr ResourceComponent::ReadAsset(const std::string& assetName, LoadResource
     message = fmt::format("Asset '{}' does not exist at '{}'.", assetName, path);
     return nullptr;
   }
-  std::ifstream file(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad()) {
+  std::vector<std::uint8_t> bytes;
+  std::string reason;
+  if (!WholeFile::Read(path, bytes, reason)) {
     status = LoadResourceStatus::AssetError;
-    message = fmt::format("Asset '{}' could not be read from '{}'.", assetName, path);
+    message = fmt::format("Asset '{}' could not be read from '{}' ({}).", assetName, path, reason);
     return nullptr;
   }
   auto asset = std::make_shared<Asset>(assetName, path, std::move(bytes));

@@ -17,6 +17,7 @@
 #include "platform/framework/ResourceComponent.h"
 #include "platform/framework/UnloadSceneFailureEventArgs.h"
 #include "platform/framework/UnloadSceneSuccessEventArgs.h"
+#include "platform/core/JsonText.h"
 
 namespace Corvel::Platform::Framework {
 
@@ -63,8 +64,13 @@ void SceneComponent::OnSceneAssetLoaded(const std::string& sceneAssetName, const
 }
 
 Json SceneComponent::ParseScene(const std::string& text, std::string& error) {
-  Json scene = Json::parse(text, nullptr, false);
-  if (scene.is_discarded() || !scene.is_object()) {
+  std::string problem;
+  Json scene = JsonText::Parse(text, &problem);
+  if (scene.is_discarded()) {
+    error = "Scene file is not a JSON object (" + problem + ").";
+    return Json::value_t::discarded;
+  }
+  if (!scene.is_object()) {
     error = "Scene file is not a JSON object.";
     return Json::value_t::discarded;
   }

@@ -1,10 +1,11 @@
 #include "platform/framework/SettingComponent.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "platform/core/JsonText.h"
+#include "platform/core/JsonWriter.h"
 #include "platform/core/Log.h"
+#include "platform/core/WholeFile.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/Engine.h"
 
@@ -41,24 +42,24 @@ bool SettingComponent::Load() {
   if (filePath_.empty()) return false;
   std::error_code ec;
   if (!fs::exists(filePath_, ec)) return false;
-  std::stringstream text;
-  {
-    std::ifstream in(filePath_, std::ios::binary);
-    text << in.rdbuf();
-  }
-  Json parsed = Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-  if (parsed.is_object()) {
-    values_ = std::move(parsed);
-    return true;
+  std::string text;
+  std::string reason;
+  if (WholeFile::Read(filePath_, text, reason)) {
+    Json parsed = JsonText::Parse(text, &reason);
+    if (parsed.is_object()) {
+      values_ = std::move(parsed);
+      return true;
+    }
+    if (!parsed.is_discarded()) reason = std::string("the top level is ") + parsed.type_name() + ", not an object";
   }
   fs::path aside = AsideName(filePath_);
   fs::rename(filePath_, aside, ec);
   if (ec)
-    Log::Error("Settings file '{0}' is corrupt and could not be moved aside ({1}); starting with empty settings.",
-               filePath_, ec.message());
+    Log::Error("Settings file '{0}' is corrupt ({1}) and could not be moved aside ({2}); starting with empty settings.",
+               filePath_, reason, ec.message());
   else
-    Log::Error("Settings file '{0}' is corrupt; moved to '{1}', starting with empty settings.", filePath_,
-               aside.string());
+    Log::Error("Settings file '{0}' is corrupt ({1}); moved to '{2}', starting with empty settings.", filePath_,
+               reason, aside.string());
   return false;
 }
 
@@ -67,22 +68,11 @@ bool SettingComponent::Save() {
     Log::Error("Settings can not be saved: no settings file path is set.");
     return false;
   }
-  std::error_code ec;
-  fs::path target(filePath_);
-  if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-  fs::path temporary = filePath_ + ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out << values_.dump(2);
-    out.flush();
-    if (!out) {
-      Log::Error("Settings can not be written to '{0}'.", temporary.string());
-      return false;
-    }
-  }
-  fs::rename(temporary, target, ec);
-  if (ec) {
-    Log::Error("Settings can not be saved to '{0}': {1}.", filePath_, ec.message());
+  std::string text;
+  JsonWriter(text).Value(values_);
+  std::string reason;
+  if (!WholeFile::Replace(filePath_, text, reason)) {
+    Log::Error("Settings can not be saved to '{0}' ({1}); the previous file is unchanged.", filePath_, reason);
     return false;
   }
   return true;

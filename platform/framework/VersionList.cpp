@@ -6,6 +6,7 @@
 #include <set>
 
 #include "platform/core/Json.h"
+#include "platform/core/JsonText.h"
 
 namespace Corvel::Platform::Framework {
 
@@ -66,7 +67,7 @@ VersionList::Bytes VersionList::Serialize() const {
 }
 
 std::optional<VersionList> VersionList::Parse(const Bytes& bytes, std::string& error) {
-  Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+  Json json = JsonText::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (json.is_discarded() || !json.is_object()) {
     error = "the version list is not a JSON object";
     return std::nullopt;

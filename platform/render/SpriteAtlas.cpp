@@ -9,6 +9,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
+#include "platform/core/JsonText.h"
 
 namespace Corvel::Platform {
 
@@ -162,9 +163,10 @@ std::shared_ptr<Sprite> ParseSprite(const Json& entry, const AtlasContext& atlas
 
 std::shared_ptr<SpriteAtlas> SpriteAtlas::Parse(const std::string& name, const std::string& text,
                                                 const std::string& baseDir) {
-  Json root = Json::parse(text, nullptr, false);
+  std::string problem;
+  Json root = JsonText::Parse(text, &problem);
   if (root.is_discarded()) {
-    Log::Error("Atlas '{0}': not valid JSON.", name);
+    Log::Error("Atlas '{0}': not readable ({1}).", name, problem);
     return nullptr;
   }
   if (!root.is_object()) {

@@ -1,15 +1,14 @@
 #include "platform/save/SaveFile.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 
+#include "platform/core/JsonText.h"
+#include "platform/core/JsonWriter.h"
 #include "platform/core/Log.h"
+#include "platform/core/WholeFile.h"
 
 namespace Corvel::Platform {
 namespace {
@@ -19,74 +18,18 @@ namespace fs = std::filesystem;
 constexpr const char* TypeMember = "__type";
 constexpr const char* ValueMember = "value";
 
-std::atomic<bool>& FailBeforeRename() {
-  static std::atomic<bool> fail{false};
-  return fail;
-}
-
 std::string SystemError() { return std::strerror(errno); }
-
-// Reads the whole file; false with a reason when it cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& text, std::string& reason) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    reason = "cannot open it: " + SystemError();
-    return false;
-  }
-  char buffer[1 << 16];
-  size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, count);
-  const bool failed = std::ferror(file) != 0;
-  if (failed) reason = "cannot read it: " + SystemError();
-  std::fclose(file);
-  return !failed;
-}
-
-// nlohmann quotes the text it last read; that could be part of a secret, so it is cut.
-std::string WithoutContent(std::string message) {
-  const size_t quoted = message.find("; last read");
-  if (quoted != std::string::npos) message.erase(quoted);
-  return message;
-}
 
 bool Exists(const std::string& path) {
   std::error_code error;
   return fs::exists(fs::symlink_status(path, error));
 }
 
-// Writes all of `text` to `path` and forces it to the disk.
-bool WriteDurably(const std::string& path, const std::string& text, std::string& reason) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) {
-    reason = "cannot create '" + path + "': " + SystemError();
-    return false;
-  }
-  bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() && std::fflush(file) == 0;
-  if (!written) reason = "cannot write '" + path + "': " + SystemError();
-  if (written && fsync(fileno(file)) != 0) {
-    reason = "cannot flush '" + path + "' to disk: " + SystemError();
-    written = false;
-  }
-  if (std::fclose(file) != 0 && written) {
-    reason = "cannot close '" + path + "': " + SystemError();
-    written = false;
-  }
-  return written;
-}
-
-// Makes the rename itself durable; a failure here only weakens durability, so it is not reported.
-void SyncFolder(const fs::path& folder) {
-  const int handle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-  if (handle < 0) return;
-  fsync(handle);
-  close(handle);
-}
-
 }  // namespace
 
 SaveFile::SaveFile(std::string path) : path_(std::move(path)) {}
 
-void SaveFile::SetFailBeforeRenameForTests(bool fail) { FailBeforeRename().store(fail); }
+void SaveFile::SetFailBeforeRenameForTests(bool fail) { WholeFile::SetInterruptBeforeRenameForTests(fail); }
 
 bool SaveFile::Load() {
   entries_.clear();
@@ -105,7 +48,7 @@ bool SaveFile::Load() {
 
 bool SaveFile::ReadEntries(std::string& reason) {
   std::string text;
-  if (!ReadWholeFile(path_, text, reason)) return false;
+  if (!WholeFile::Read(path_, text, reason)) return false;
   if (text.empty()) {
     reason = "the file is empty";
     return false;
@@ -121,7 +64,7 @@ bool SaveFile::ReadEntries(std::string& reason) {
       case Json::parse_event_t::key: key = parsed.get<std::string>(); return true;
       case Json::parse_event_t::object_end:
         if (parsed.contains(TypeMember) && parsed[TypeMember].is_string() && parsed.contains(ValueMember)) {
-          entries_[key] = Entry{parsed[TypeMember].get<std::string>(), std::move(parsed[ValueMember])};
+          entries_[key] = Entry{parsed[TypeMember].get<std::string>(), std::move(parsed[ValueMember]), std::string(), false};
           return false;
         }
         break;
@@ -132,12 +75,10 @@ bool SaveFile::ReadEntries(std::string& reason) {
     reason = "the entry '" + key + "' is not {\"__type\": <text>, \"value\": <value>}";
     return false;
   };
-  try {
-    const Json document = Json::parse(text, takeEntry);
-    if (!topIsObject) reason = std::string("the top level is ") + document.type_name() + ", not an object";
-  } catch (const Json::exception& error) {
-    reason = "it is not valid JSON: " + WithoutContent(error.what());
-  }
+  std::string problem;
+  const Json document = JsonText::Parse(text, takeEntry, &problem);
+  if (!problem.empty()) reason = problem;
+  else if (!topIsObject) reason = std::string("the top level is ") + document.type_name() + ", not an object";
   return reason.empty();
 }
 
@@ -163,55 +104,45 @@ bool SaveFile::Save() {
     }
     badFileInPlace_ = false;
   }
-  const fs::path folder = fs::path(path_).parent_path();
-  std::error_code error;
-  if (!folder.empty()) fs::create_directories(folder, error);
-
-  const std::string text = Serialized();
-  const std::string temporary = path_ + ".tmp";
+  // The document around the written values, which go out from where they are kept.
+  std::vector<std::pair<std::size_t, const std::string*>> written;
+  Serialize(document_, written);
+  std::vector<std::string_view> pieces;
+  pieces.reserve(2 * written.size() + 1);
+  std::size_t from = 0;
+  for (const auto& [at, text] : written) {
+    pieces.emplace_back(document_.data() + from, at - from);
+    pieces.emplace_back(*text);
+    from = at;
+  }
+  pieces.emplace_back(document_.data() + from, document_.size() - from);
   std::string reason;
-  if (!WriteDurably(temporary, text, reason)) {
-    std::remove(temporary.c_str());
+  if (!WholeFile::Replace(path_, pieces, reason)) {
     Log::Error("Save file '{0}' not written ({1}); the previous file is unchanged.", path_, reason);
     return false;
   }
-  if (FailBeforeRename().load()) {
-    Log::Error("Save file '{0}' not written: interrupted before replacing it; the previous file is unchanged.", path_);
-    return false;
-  }
-  if (std::rename(temporary.c_str(), path_.c_str()) != 0) {
-    reason = SystemError();
-    std::remove(temporary.c_str());
-    Log::Error("Save file '{0}' not written (cannot replace it: {1}); the previous file is unchanged.", path_, reason);
-    return false;
-  }
-  SyncFolder(folder);
   return true;
 }
 
-std::string SaveFile::Serialized() const {
-  // Invalid UTF-8 in a text is written as U+FFFD rather than failing the whole save.
-  const auto dump = [](const Json& json) { return json.dump(2, ' ', false, Json::error_handler_t::replace); };
-  // Laid out as dump(2) of the whole document would be, without building that document (a copy
-  // of every value in a linearly searched object).
-  std::string text = "{";
-  const char* separator = "\n";
+void SaveFile::Serialize(std::string& text, std::vector<std::pair<std::size_t, const std::string*>>& written) const {
+  text.clear();
+  JsonWriter out(text);
+  out.BeginObject();
   for (const auto& [key, entry] : entries_) {
-    // Nested lines move in by four spaces, copied in one pass (inserting per line is quadratic).
-    const std::string raw = dump(entry.value);
-    std::string value;
-    value.reserve(raw.size() + raw.size() / 8);
-    for (char c : raw) {
-      value += c;
-      if (c == '\n') value += "    ";
+    out.Key(key);
+    out.BeginObject();
+    out.Key(TypeMember);
+    out.String(entry.typeName);
+    out.Key(ValueMember);
+    if (entry.text.empty()) {
+      out.Value(entry.value);
+    } else {
+      out.Raw("");
+      written.emplace_back(out.Position(), &entry.text);
     }
-    text += separator;
-    text += "  " + dump(Json(key)) + ": {\n    \"" + TypeMember + "\": " + dump(Json(entry.typeName)) + ",\n    \"" +
-            ValueMember + "\": " + value + "\n  }";
-    separator = ",\n";
+    out.EndObject();
   }
-  text += entries_.empty() ? "}" : "\n}";
-  return text;
+  out.EndObject();
 }
 
 Json SaveFile::GetRaw(std::string_view key) const {
@@ -231,12 +162,36 @@ bool SaveFile::DeleteKey(std::string_view key) { return entries_.erase(std::stri
 void SaveFile::Clear() { entries_.clear(); }
 
 const Json* SaveFile::FindValue(std::string_view key) const {
-  const auto entry = entries_.find(std::string(key));
-  return entry == entries_.end() ? nullptr : &entry->second.value;
+  const auto found = entries_.find(std::string(key));
+  if (found == entries_.end()) return nullptr;
+  const Entry& entry = found->second;
+  if (!entry.text.empty() && !entry.parsed) {
+    // A writer's own text; it is well-formed by construction.
+    std::string problem;
+    entry.value = JsonText::Parse(entry.text, &problem);
+    if (!problem.empty()) {
+      Log::Error("Save file '{0}': the value of '{1}' as written is not readable ({2}).", path_, key, problem);
+      entry.value = nullptr;
+    }
+    entry.parsed = true;
+  }
+  return &entry.value;
+}
+
+void SaveFile::SetWritten(std::string_view key, std::string typeName, const std::function<void(JsonWriter&)>& write) {
+  Entry& entry = entries_[std::string(key)];
+  entry.typeName = std::move(typeName);
+  entry.value = Json();
+  entry.parsed = false;
+  // Written over the previous text, so a save of the same size allocates nothing.
+  entry.text.clear();
+  // An entry's value sits two levels in: inside the document and inside the entry.
+  JsonWriter out(entry.text, 2);
+  write(out);
 }
 
 void SaveFile::SetEntry(std::string_view key, std::string typeName, Json value) {
-  entries_[std::string(key)] = Entry{std::move(typeName), std::move(value)};
+  entries_[std::string(key)] = Entry{std::move(typeName), std::move(value), std::string(), false};
 }
 
 void SaveFile::ReportUnreadable(std::string_view key, const std::string& typeName, const std::string& problem) const {

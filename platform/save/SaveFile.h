@@ -9,21 +9,28 @@
 //     "userData": { "__type": "UserData", "value": { ...record fields... } }
 //   }
 //
-// Keys keep the order in which they were first set (if a file repeats a key, the last one counts). Values are written with nlohmann's to_json
-// and read with from_json (JsonConverters.h covers BigInteger, DateTime and TimeSpan); reads check
-// the value itself, the tag is for people and tools.
+// Keys keep the order in which they were first set (if a file repeats a key, the last one counts).
+// Values are written with nlohmann's to_json and read with from_json (JsonConverters.h covers
+// BigInteger, DateTime and TimeSpan), or written straight as JSON text (SetWritten) by a record's
+// own writer; reads check the value itself, the tag is for people and tools. The file is laid out
+// as nlohmann's dump(2) of the whole document would be. A text that is not valid UTF-8 inside
+// a to_json value is written with U+FFFD in place of the bad bytes (JSON cannot hold them); a
+// record writer may keep them in a form of its own.
 //
 // Load: a missing file is an empty store. A file that cannot be read, is empty or truncated, is not
-// JSON, or is not of the shape above is moved aside to "<path>.bad" (or "<path>.bad.1", ".bad.2",
+// JSON, nests arrays or objects deeper than JsonText::MaxDepth, or is not of the shape above is
+// moved aside to "<path>.bad" (or "<path>.bad.1", ".bad.2",
 // ... whichever is free first, so earlier bad files are never overwritten), the reason is logged,
 // and the store starts empty. If the bad file cannot be moved aside, Save refuses to replace it.
 // Save: writes "<path>.tmp", flushes and fsyncs it, then renames it over the path, so the file on
-// disk is always either the old save or the new one. Missing parent folders are created.
+// disk is always either the old save or the new one (WholeFile::Replace); a failed write removes
+// the temporary file and logs the system's reason. Missing parent folders are created.
 // Errors never throw; values are never logged (they may be secrets), only keys and reasons.
 // Not thread-safe: used from the main thread.
 #pragma once
 #include <cmath>
 #include <exception>
+#include <functional>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -36,6 +43,8 @@
 #include "platform/save/SaveTypeName.h"
 
 namespace Corvel::Platform {
+
+class JsonWriter;
 
 class SaveFile {
  public:
@@ -52,9 +61,11 @@ class SaveFile {
   // True when the whole store is on disk; false (logged) with the previous file left in place.
   bool Save();
 
-  bool HasKey(std::string_view key) const { return FindValue(key) != nullptr; }
+  bool HasKey(std::string_view key) const { return entries_.find(std::string(key)) != entries_.end(); }
   // The stored JSON value (without its entry), or null when absent.
   Json GetRaw(std::string_view key) const;
+  // The same without a copy; null when absent. Valid until the store changes.
+  const Json* FindRaw(std::string_view key) const { return FindValue(key); }
   std::vector<std::string> Keys() const;
 
   // The stored value, or `defaultValue` when the key is absent; a stored value that does not
@@ -99,6 +110,11 @@ class SaveFile {
   }
   void Set(std::string_view key, const char* value) { Set(key, std::string(value)); }
 
+  // Replaces the value under `key` with what `write` writes (one JSON value), tagged `typeName`.
+  // The text is kept as written and copied into the file on Save; reading the key back parses
+  // it on first use. For large records saved often: no JSON tree of them is ever built.
+  void SetWritten(std::string_view key, std::string typeName, const std::function<void(JsonWriter&)>& write);
+
   // True when the key was there.
   bool DeleteKey(std::string_view key);
   void Clear();
@@ -133,14 +149,21 @@ class SaveFile {
 
   struct Entry {
     std::string typeName;
-    Json value;
+    // The value, or (when `text` is set) its parse, made on first read.
+    mutable Json value;
+    // The value as a writer wrote it, at the nesting depth of an entry's value; empty for values
+    // set as JSON.
+    std::string text;
+    mutable bool parsed = false;
   };
 
   const Json* FindValue(std::string_view key) const;
   void SetEntry(std::string_view key, std::string typeName, Json value);
   // Reads the file's entries into `entries_`; false with a reason when the file is bad.
   bool ReadEntries(std::string& reason);
-  std::string Serialized() const;
+  // The file's text into `text` (its capacity is kept from save to save), leaving out the values
+  // kept as written text: `written` says where each of those goes.
+  void Serialize(std::string& text, std::vector<std::pair<std::size_t, const std::string*>>& written) const;
   void ReportUnreadable(std::string_view key, const std::string& typeName, const std::string& problem) const;
   void ReportUnwritable(std::string_view key, const std::string& problem) const;
   // Moves the bad file aside; false when it could not be moved.
@@ -152,6 +175,7 @@ class SaveFile {
   bool lastLoadFailed_ = false;
   bool badFileInPlace_ = false;  // a bad file that could not be moved aside: never overwrite it
   std::string lastBadFilePath_;
+  std::string document_;  // the last file written, kept for its capacity
 };
 
 }  // namespace Corvel::Platform

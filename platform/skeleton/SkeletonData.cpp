@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/Json.h"
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/engine/JsonMath.h"
 
@@ -64,7 +65,7 @@ void ParsePose(const std::string& skeleton, const Json& record, SkeletonClip& cl
 }  // namespace
 
 std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& name, const std::string& text) {
-  Json root = Json::parse(text, nullptr, false);
+  Json root = JsonText::Parse(text);
   if (root.is_discarded() || !root.is_object()) {
     Log::Error("Skeleton '{0}' is not a JSON object; no skeleton data.", name);
     return nullptr;

@@ -8,6 +8,7 @@
 #include "platform/engine/JsonMath.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Screen.h"
+#include "platform/engine/World.h"
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/JsonEnum.h"
 
@@ -24,10 +25,20 @@ Canvas* EnabledCanvasOn(const GameObject& object) {
 }
 }  // namespace
 
+void Canvas::Refresh() const {
+  const std::uint64_t version = gameObject().world().hierarchyVersion();
+  if (cached_ && cachedVersion_ == version) return;
+  parentCanvas_ = nullptr;
+  for (Transform* t = transform().parent(); t && !parentCanvas_; t = t->parent()) parentCanvas_ = EnabledCanvasOn(t->gameObject());
+  const auto* scaler = gameObject().GetComponent<CanvasScaler>();
+  scaler_ = scaler && scaler->enabled() ? scaler : nullptr;
+  cachedVersion_ = version;
+  cached_ = true;
+}
+
 Canvas* Canvas::parentCanvas() const {
-  for (Transform* t = transform().parent(); t; t = t->parent())
-    if (Canvas* canvas = EnabledCanvasOn(t->gameObject())) return canvas;
-  return nullptr;
+  Refresh();
+  return parentCanvas_;
 }
 
 Canvas* Canvas::rootCanvas() {
@@ -49,8 +60,9 @@ int Canvas::effectiveSortingOrder() const {
 float Canvas::scaleFactor() const {
   const Canvas* root = this;
   while (const Canvas* parent = root->parentCanvas()) root = parent;
-  const auto* scaler = root->gameObject().GetComponent<CanvasScaler>();
-  if (!scaler || !scaler->enabled()) return 1;
+  root->Refresh();
+  const CanvasScaler* scaler = root->scaler_;
+  if (!scaler) return 1;
   const Screen& screen = Screen::Current();
   return scaler->ComputeScaleFactor(screen.width(), screen.height());
 }

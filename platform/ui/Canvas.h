@@ -3,11 +3,17 @@
 // space (screen size divided by the CanvasScaler's scale factor) and placed so that one world
 // unit is one screen pixel, origin at the screen's lower-left corner. A nested canvas draws with
 // its parent canvas unless overrideSorting is on; then it sorts by its own sortingOrder.
+// The parent canvas and the root's scaler are found once and kept until the world's hierarchy
+// version moves (reparenting, components added, enabled, disabled or destroyed), so the
+// per-frame work does no searching while the tree keeps its shape.
 #pragma once
+#include <cstdint>
+
 #include "platform/engine/Component.h"
 
 namespace Corvel::Platform {
 
+class CanvasScaler;
 class RectTransform;
 
 class Canvas : public Component {
@@ -47,9 +53,16 @@ class Canvas : public Component {
   void LateUpdate() override { UpdateRootRect(); }
 
  private:
+  // Refreshes the cached lookups when the hierarchy changed since they were made.
+  void Refresh() const;
+
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   int sortingOrder_ = 0;
   bool overrideSorting_ = false;
+  mutable Canvas* parentCanvas_ = nullptr;
+  mutable const CanvasScaler* scaler_ = nullptr;  // the enabled scaler on this object, if any
+  mutable std::uint64_t cachedVersion_ = 0;
+  mutable bool cached_ = false;
 };
 
 }  // namespace Corvel::Platform

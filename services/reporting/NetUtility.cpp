@@ -1,5 +1,6 @@
 #include "services/reporting/NetUtility.h"
 
+#include "platform/core/JsonText.h"
 #include "platform/core/Log.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/net/HttpClient.h"
@@ -11,6 +12,7 @@ namespace Corvel {
 CORVEL_REGISTER_COMPONENT(NetUtility)
 
 using Platform::Json;
+using Platform::JsonText;
 using Platform::Log;
 using Platform::Net::HttpRequest;
 using Platform::Net::HttpResponse;
@@ -20,7 +22,7 @@ namespace {
 // Server answers are outside input: a body that is not JSON is reported by its size only,
 // since it may hold what the log must not.
 bool ParseAnswer(const std::string& body, Json& json) {
-  json = Json::parse(body, nullptr, false);
+  json = JsonText::Parse(body);
   if (json.is_discarded()) {
     Log::Error("NetUtility: the answer is not JSON ({0} bytes).", body.size());
     return false;

@@ -5,6 +5,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/JsonMath.h"
+#include "platform/core/JsonText.h"
 
 namespace Corvel {
 
@@ -18,7 +19,7 @@ constexpr std::array<std::pair<const char*, Style>, 4> kStyles{{
 }  // namespace
 
 std::shared_ptr<FontPreset> FontPreset::Parse(const std::string& name, const std::string& text) {
-  Platform::Json root = Platform::Json::parse(text, nullptr, false);
+  Platform::Json root = Platform::JsonText::Parse(text);
   if (root.is_discarded() || !root.is_object()) {
     Platform::Log::Error("Font '{0}' is not a JSON object.", name);
     return nullptr;

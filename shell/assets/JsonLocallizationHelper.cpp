@@ -8,6 +8,7 @@
 #include "platform/framework/Language.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "shell/assets/LocalizationSerializableObject.h"
+#include "platform/core/JsonText.h"
 
 namespace Corvel {
 
@@ -15,7 +16,9 @@ bool JsonLocallizationHelper::ParseData(Platform::Framework::LocalizationCompone
                                         std::string_view dictionaryString, const Platform::UserData& userData) {
   try {
     const std::string currentLanguage(Platform::Framework::LanguageName(localizationManager.language()));
-    Platform::Json root = Platform::Json::parse(dictionaryString);
+    std::string problem;
+    Platform::Json root = Platform::JsonText::Parse(dictionaryString, &problem);
+    if (root.is_discarded()) throw std::runtime_error(problem);
     if (!root.is_array()) throw std::runtime_error("the dictionary is not a JSON array");
     for (const auto& element : root) {
       auto record = LocalizationSerializableObject::FromJson(element);

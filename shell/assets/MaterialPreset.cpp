@@ -4,11 +4,12 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/JsonMath.h"
+#include "platform/core/JsonText.h"
 
 namespace Corvel {
 
 std::shared_ptr<MaterialPreset> MaterialPreset::Parse(const std::string& name, const std::string& text) {
-  Platform::Json root = Platform::Json::parse(text, nullptr, false);
+  Platform::Json root = Platform::JsonText::Parse(text);
   if (root.is_discarded() || !root.is_object()) {
     Platform::Log::Error("Material '{0}' is not a JSON object.", name);
     return nullptr;

@@ -1,11 +1,12 @@
 #include "shell/entry/BuildInfo.h"
 
 #include "platform/core/Json.h"
+#include "platform/core/JsonText.h"
 
 namespace Corvel {
 
 std::optional<BuildInfo> BuildInfo::Parse(const std::string& text) {
-  Platform::Json json = Platform::Json::parse(text, nullptr, false);
+  Platform::Json json = Platform::JsonText::Parse(text);
   if (json.is_discarded() || !json.is_object()) return std::nullopt;
   BuildInfo info;
   auto readString = [&](const char* key, std::string& out) {

@@ -3,12 +3,14 @@
 #include <limits>
 
 #include "platform/core/Json.h"
+#include "platform/core/JsonText.h"
 
 namespace Corvel {
 
 namespace {
 
 using Platform::Json;
+using Platform::JsonText;
 
 // One key: absent is fine unless required; present must be of the field's kind.
 class Reader {
@@ -61,7 +63,7 @@ class Reader {
 
 std::optional<VersionInfo> VersionInfo::Parse(const std::vector<std::uint8_t>& bytes) {
   // The parser reads UTF-8 (a leading byte-order mark is skipped) and rejects invalid sequences.
-  Json json = Json::parse(bytes.begin(), bytes.end(), nullptr, false);
+  Json json = JsonText::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   if (json.is_discarded() || !json.is_object()) return std::nullopt;
   VersionInfo info;
   Reader reader(json);

@@ -2,8 +2,10 @@
 // binary table back as text rows.
 //   corvel-tables compile TABLE IN.txt OUT.bytes
 //   corvel-tables dump TABLE IN.bytes
-// A malformed row or an unknown table is reported on stderr (table, line or record, column)
-// and the exit status is 1; nothing is written then.
+// A malformed row (a bad value, too few or too many columns), an unknown table, or a value dump
+// can not write so that compile gives the same bytes back (a tab or line break in a string, ...)
+// is reported on stderr (table, line or record, column or field) and the exit status is 1;
+// nothing is written then.
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <exception>
@@ -44,7 +46,7 @@ int main(int argc, char** argv) {
     if (compile->parsed()) {
       Corvel::DataTableFile::WriteBytesFile(Corvel::DataTableFile::ReadTextFile(table, input), output);
     } else if (dump->parsed()) {
-      std::cout << Corvel::DataTableFile::ToText(Corvel::DataTableFile::ReadBytesFile(table, input));
+      std::cout << Corvel::DataTableFile::DumpText(table, Corvel::DataTableFile::ReadFile(input));
       std::cout.flush();
       if (!std::cout) return Fail("Can not write the rows to the standard output.");
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -7,7 +8,11 @@
 #include "data/rows/DRShop.h"
 #include "data/rows/DRSoundGroup.h"
 #include "data/rows/DRWorkshop.h"
+#include "data/rows/BinaryReaderExtension.h"
+#include "data/rows/DataRowCatalog.h"
 #include "data/rows/DataTableFile.h"
+#include "platform/framework/DataRowRegistry.h"
+#include "platform/framework/DataTableBase.h"
 #include "tests/platform/framework/FrameworkTestRig.h"
 
 namespace Corvel {
@@ -138,6 +143,101 @@ TEST(DataTableFileTest, WritesAndReadsFilesAndReportsMissingOnes) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "out" / "Level.bytes.tmp"));
   std::string error = ErrorOf([&] { DataTableFile::ReadTextFile("Level", dir.path() / "missing.txt"); });
   EXPECT_NE(error.find("Can not read"), std::string::npos);
+}
+
+namespace fs = std::filesystem;
+
+fs::path ShippedTableText(const std::string& table) {
+  return fs::path(CORVEL_SOURCE_DIR) / "assets" / "GameMain" / "DataTables" / (table + ".txt");
+}
+fs::path CompiledTable(const std::string& table) {
+  return fs::path(CORVEL_PACKAGE_DIR) / "GameMain" / "DataTables" / (table + ".bytes");
+}
+
+// The game's table reader (one array per read, flat id index) against the compiler's: every
+// shipped table gives the same rows, in the same order, found by the same ids.
+TEST(DataTableFileTest, EveryShippedTableLoadsToTheSameRowsInTheGame) {
+  ASSERT_EQ(DataRowCatalog::Entries().size(), 33u);
+  for (const auto& entry : DataRowCatalog::Entries()) {
+    SCOPED_TRACE(entry.tableName);
+    const DataTableFile::Rows expected = DataTableFile::ReadTextFile(entry.tableName, ShippedTableText(entry.tableName));
+    const std::vector<std::uint8_t> bytes = DataTableFile::ReadFile(CompiledTable(entry.tableName));
+    EXPECT_EQ(bytes, DataTableFile::ToBytes(expected)) << "the build's table is the compiled text";
+
+    if (!Platform::Framework::DataRowRegistry::Has(entry.rowClassName)) entry.registerRow();
+    auto table = Platform::Framework::DataRowRegistry::Find(entry.rowClassName)->createTable(entry.rowClassName, "");
+    std::string error;
+    ASSERT_TRUE(table->ParseBytes(bytes, {}, &error)) << error;
+    ASSERT_EQ(table->Count(), static_cast<int>(expected.size()));
+    std::size_t index = 0;
+    table->ForEachDataRow([&](const Platform::Framework::IDataRow& row) {
+      const auto& loaded = dynamic_cast<const DataRow&>(row);
+      EXPECT_EQ(loaded.ToBytes(), expected[index]->ToBytes()) << "row " << index;
+      EXPECT_EQ(table->GetDataRowBase(loaded.Id()), &row);
+      ++index;
+    });
+    EXPECT_EQ(index, expected.size());
+  }
+}
+
+// Dump gives text that compile turns back into the very bytes it came from, for every table.
+TEST(DataTableFileTest, DumpThenCompileGivesBackEveryShippedTableByteForByte) {
+  for (const auto& entry : DataRowCatalog::Entries()) {
+    SCOPED_TRACE(entry.tableName);
+    const std::vector<std::uint8_t> bytes = DataTableFile::ReadFile(CompiledTable(entry.tableName));
+    const std::string text = DataTableFile::DumpText(entry.tableName, bytes);
+    EXPECT_EQ(DataTableFile::ToBytes(DataTableFile::ParseText(entry.tableName, text)), bytes);
+  }
+}
+
+// A binary Scene table of one row (Name, AssetId, Procedure) written field by field.
+std::vector<std::uint8_t> SceneTable(const std::string& name, const std::vector<std::uint8_t>& extra = {},
+                                     bool longId = false) {
+  BinaryWriterExtension row;
+  if (longId) {
+    row.WriteByte(0x82);  // id 2 in two bytes: a form the compiler never writes
+    row.WriteByte(0x00);
+  } else {
+    row.Write7BitEncodedInt32(2);
+  }
+  row.WriteString(name);
+  row.Write7BitEncodedInt32(1);
+  row.WriteString("ProcedureLevel");
+  row.WriteBytes(extra);
+  BinaryWriterExtension table;
+  table.Write7BitEncodedInt32(static_cast<std::int32_t>(row.bytes().size()));
+  table.WriteBytes(row.bytes());
+  return table.TakeBytes();
+}
+
+TEST(DataTableFileTest, DumpRefusesWhatTextCanNotHoldNamingTheField) {
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"a tab", SceneTable("Ma\tin"), "Table 'Scene' record 1 (byte 0): field Name can not be written as text: it holds a tab."},
+      {"a line feed", SceneTable("Ma\nin"), "field Name can not be written as text: it holds a line break."},
+      {"a carriage return", SceneTable("Main\r"), "field Name can not be written as text: it holds a line break."},
+      {"a leading quote", SceneTable("\"Main"), "field Name can not be written as text: it starts or ends with '\"'"},
+      {"bytes that are not UTF-8", SceneTable("M\xffin"), "field Name can not be written as text: it is not UTF-8."},
+      {"bytes after the last field", SceneTable("Main", {0xEE, 0xEE}),
+       "Table 'Scene' record 1 (byte 0): the record has 2 bytes after its last field, which text can not hold."},
+      {"a longer integer form", SceneTable("Main", {}, true),
+       "field Id can not be written as text: its bytes are not in the form the compiler writes"},
+  };
+  for (const Case& c : cases) {
+    const std::string error = ErrorOf([&] { DataTableFile::DumpText("Scene", c.bytes); });
+    EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
+  }
+  EXPECT_EQ(DataTableFile::DumpText("Scene", SceneTable("Main")), "\t2\t\tMain\t1\tProcedureLevel\n");
+}
+
+TEST(DataTableFileTest, TextRowsWithMoreColumnsThanTheTableAreRefused) {
+  // A tab typed inside the name shifts the procedure one column right.
+  EXPECT_EQ(ErrorOf([] { DataTableFile::ParseText("Scene", "\t2\t\tMain\t1\tProcedureLevel\n\t3\t\tMe\tnu\t4\tX\n"); }),
+            "Table 'Scene' line 2: the row has 7 columns but the table has 6.");
 }
 
 }  // namespace

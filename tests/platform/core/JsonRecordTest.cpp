@@ -72,15 +72,16 @@ TEST(JsonRecordTest, TextThatIsNotAnObjectLeavesTheRecordAndSaysWhy) {
     const char* text;
     const char* error;
   };
-  const Case cases[] = {{"", "syntax error at byte 1"},
-                        {"{\"name\": \"sec", "syntax error at byte 14"},
+  const Case cases[] = {{"", "it is not valid JSON"},
+                        {"{\"name\": \"sec", "it is not valid JSON"},
                         {"[1,2]", "not a JSON object"},
                         {"12", "not a JSON object"}};
   for (const Case& c : cases) {
     Item item{"kept", 5};
     std::string error;
     EXPECT_FALSE(JsonRecord::FromJson(c.text, item, nullptr, &error)) << c.text;
-    EXPECT_EQ(error, c.error) << c.text;
+    EXPECT_EQ(error.rfind(c.error, 0), 0u) << c.text << ": " << error;
+    EXPECT_EQ(error.find("\"sec"), std::string::npos) << "the text is never quoted: " << error;
     EXPECT_EQ(item.name, "kept");
   }
 }

@@ -138,7 +138,7 @@ TEST_F(ObjectTemplateTest, BadPartsAreLoggedAndSkipped) {
 TEST_F(ObjectTemplateTest, ParseRejectsWhatIsNotAnObjectNode) {
   EXPECT_EQ(Parse("{not json"), nullptr);
   EXPECT_EQ(Parse("[1, 2]"), nullptr);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "Template 'Test' is not valid JSON"));
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Template 'Test' can not be read: it is not valid JSON"));
   EXPECT_TRUE(log.Contains(LogLevel::Error, "Template 'Test' is not a JSON object node"));
   EXPECT_EQ(ObjectTemplate().Instantiate(world), nullptr);
 }

@@ -84,6 +84,32 @@ TEST_F(WorldTest, ScenesGroupRootsAndDestroyTogether) {
   EXPECT_EQ(world.SceneName(battle), "");
 }
 
+// activeInHierarchy is kept between calls; every change that can flip it must show at once.
+TEST_F(WorldTest, ActiveInHierarchyFollowsFlagsAndReparenting) {
+  World& w = engine.world();
+  GameObject* top = w.CreateGameObject("Top");
+  GameObject* middle = w.CreateGameObject("Middle", &top->transform());
+  GameObject* leaf = w.CreateGameObject("Leaf", &middle->transform());
+  GameObject* elsewhere = w.CreateGameObject("Elsewhere");
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  const std::uint64_t before = w.hierarchyVersion();
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  EXPECT_EQ(w.hierarchyVersion(), before) << "asking changes nothing";
+
+  top->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  leaf->transform().SetParent(&elsewhere->transform(), false);
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  elsewhere->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  leaf->transform().SetParent(&middle->transform(), false);
+  top->SetActive(true);
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  middle->SetActive(false);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  EXPECT_TRUE(top->activeInHierarchy());
+}
+
 TEST_F(WorldTest, CurrentIsTheEngineWorldAndInstanceIdsAreUnique) {
   EXPECT_EQ(World::Current(), &world);
   EXPECT_EQ(Engine::Current(), &engine);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -180,6 +181,83 @@ TEST_F(DataTableComponentTest, BrokenBinaryFramesFailTheTable) {
     EXPECT_NE(error.find("Corvel.DRTestUnit"), std::string::npos) << error;
     EXPECT_EQ(table->Count(), 0);
   }
+}
+
+// The fast reader must fail exactly as a plain front-to-back read does: the first fault in file
+// order wins, and the texts stay as they were.
+TEST_F(DataTableComponentTest, MalformedTablesGetTheSameErrorsWordForWord) {
+  struct Case {
+    const char* what;
+    std::function<bool(DataTable<DRTestUnit>&, std::string&)> read;
+    std::string expected;
+  };
+  const Bytes first = DRTestUnit::Encode(1, "a", 1);  // five bytes framed
+  Bytes shortRow = {0x01, 0x05};
+  const std::vector<Case> cases = {
+      {"text row that throws",
+       [](auto& t, auto& e) { return t.ParseData("\t1\ta\tok\t1\n#\n\t2\tb\tbad\tlots\n", {}, &e); },
+       "Data table 'Corvel.DRTestUnit' row 2 (line 3) failed to parse: not a number"},
+      {"text id repeated",
+       [](auto& t, auto& e) { return t.ParseData("\n\t1\ta\tx\t1\n\t4\tb\ty\t2\n\t1\tc\tz\t3\n", {}, &e); },
+       "Data table 'Corvel.DRTestUnit' row 3 (line 4): id 1 is already used."},
+      {"binary id repeated",
+       [&](auto& t, auto& e) { return t.ParseBytes(Frame({first, DRTestUnit::Encode(1, "b", 2)}), {}, &e); },
+       "Data table 'Corvel.DRTestUnit' row 2 (byte 5): id 1 is already used."},
+      {"binary id already in the table",
+       [&](auto& t, auto& e) {
+         t.ParseBytes(Frame({first}), {}, &e);
+         return t.ParseBytes(Frame({DRTestUnit::Encode(2, "b", 2), DRTestUnit::Encode(1, "c", 3)}), {}, &e);
+       },
+       "Data table 'Corvel.DRTestUnit' row 2 (byte 5): id 1 is already used."},
+      {"a bad row before a broken frame is reported first",
+       [&](auto& t, auto& e) {
+         Bytes file = Frame({first, shortRow});
+         file.push_back(0x09);
+         return t.ParseBytes(file, {}, &e);
+       },
+       "Data table 'Corvel.DRTestUnit' row 2 (byte 5) failed to parse: string past the row"},
+      {"a broken frame after good rows",
+       [&](auto& t, auto& e) {
+         Bytes file = Frame({first, first});
+         file.insert(file.end(), {0x80, 0x80, 0x80, 0x80, 0x80, 0x01});
+         return t.ParseBytes(file, {}, &e);
+       },
+       "Data table 'Corvel.DRTestUnit' row 3 (byte 10): the row length is not a valid 7 bit encoded int."},
+      {"a frame longer than the file",
+       [&](auto& t, auto& e) { return t.ParseBytes(Bytes{0x09, 0x01}, {}, &e); },
+       "Data table 'Corvel.DRTestUnit' row 1 (byte 0) declares 9 bytes but 1 remain."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DataTableComponent component;
+    DataTable<DRTestUnit>& fresh = *component.CreateDataTable<DRTestUnit>();
+    LogCapture log;
+    std::string error;
+    const int before = fresh.Count();
+    EXPECT_FALSE(c.read(fresh, error));
+    EXPECT_EQ(error, c.expected);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.expected));
+    EXPECT_LE(fresh.Count(), before + 1) << "no row of a failed read is added";
+  }
+}
+
+// Rows of an earlier read stay where they are when more rows are read into the table.
+TEST_F(DataTableComponentTest, LaterReadsAddRowsWithoutMovingEarlierOnes) {
+  ASSERT_TRUE(table->ParseBytes(Frame({DRTestUnit::Encode(5, "first", 1)})));
+  const DRTestUnit* early = table->GetDataRow(5);
+  std::vector<Bytes> many;
+  for (int id = 100; id < 1100; ++id) many.push_back(DRTestUnit::Encode(id * 1000, "row" + std::to_string(id), id));
+  ASSERT_TRUE(table->ParseBytes(Frame(many)));
+  EXPECT_EQ(table->GetDataRow(5), early);
+  EXPECT_EQ(early->Name(), "first");
+  EXPECT_EQ(table->Count(), 1001);
+  EXPECT_EQ(table->GetDataRow(777000)->Power(), 777);
+  EXPECT_EQ(table->GetAllDataRows().front(), early);
+  EXPECT_EQ(table->MaxIdDataRow()->Id(), 1099000);
+  EXPECT_EQ(table->GetDataRow(777001), nullptr);
+  table->RemoveAllDataRows();
+  EXPECT_EQ(table->GetDataRow(5), nullptr);
+  EXPECT_EQ(table->MinIdDataRow(), nullptr);
 }
 
 TEST(DataTableBaseTest, Reads7BitEncodedIntegers) {

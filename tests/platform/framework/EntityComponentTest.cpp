@@ -409,6 +409,31 @@ TEST_F(EntityComponentTest, AnInstanceDestroyedBehindTheComponentsBackIsDropped)
   EXPECT_EQ(JournalOf("Init"), (std::vector<std::string>{"1.Init", "2.Init", "3.Init"}));
 }
 
+// Hides leave holes in the group's list that are swept out later; the shown entities keep
+// their show order through many hides, a drop and new shows.
+TEST_F(EntityComponentTest, ManyHidesKeepTheShowOrderOfTheRest) {
+  EntityGroup* group = AddGroup(64);
+  for (int serial = 1; serial <= 40; ++serial) entities->ShowEntity<EntityTestLogic>(serial, kUnit, "Unit", 0);
+  rig.RunFrames(1);
+  ASSERT_EQ(group->count(), 40);
+  for (int serial = 1; serial <= 40; ++serial)
+    if (serial % 4 != 0) entities->HideEntity(serial);
+  LogCapture log;
+  world().DestroyImmediate(&entities->GetEntity(20)->gameObject());
+  rig.RunFrames(1);
+  entities->ShowEntity<EntityTestLogic>(41, kUnit, "Unit", 0);
+  rig.RunFrames(1);
+  std::vector<int> order;
+  for (Entity* entity : entities->GetAllLoadedEntities()) order.push_back(entity->Id());
+  EXPECT_EQ(order, (std::vector<int>{4, 8, 12, 16, 24, 28, 32, 36, 40, 41}));
+  EXPECT_EQ(group->count(), 10);
+  entities->HideEntity(41);
+  entities->HideEntity(4);
+  order.clear();
+  for (Entity* entity : entities->GetAllLoadedEntities()) order.push_back(entity->Id());
+  EXPECT_EQ(order, (std::vector<int>{8, 12, 16, 24, 28, 32, 36, 40}));
+}
+
 TEST_F(EntityComponentTest, ShutdownHidesEverythingWithoutEvents) {
   AddGroup();
   ShowNow(1);

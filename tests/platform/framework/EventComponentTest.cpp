@@ -117,6 +117,39 @@ TEST_F(EventComponentTest, HandlerUnsubscribedDuringDispatchIsNotCalledAfterward
   EXPECT_EQ(events.Count(PingEventArgs::EventId()), 1);
 }
 
+// Removed handlers are swept out in batches; through many removals, some mid-dispatch, the
+// others keep their order, and a handler subscribed again joins at the end.
+TEST_F(EventComponentTest, ManyRemovalsKeepTheOrderOfTheRestAndResubscribingGoesLast) {
+  const int id = PingEventArgs::EventId();
+  std::vector<Listener*> all;
+  for (int i = 0; i < 40; ++i) all.push_back(&MakeListener("h" + std::to_string(i)));
+  for (Listener* l : all) events.Subscribe(id, l->Handler());
+  // h0 removes every handler from h20 on while the event is being delivered.
+  all[0]->also = [&](GameEventArgs&) {
+    for (int i = 20; i < 40; ++i) events.Unsubscribe(id, all[i]->Handler());
+  };
+  for (int i = 1; i < 20; i += 2) events.Unsubscribe(id, all[i]->Handler());
+  EXPECT_EQ(events.Count(id), 30);
+  events.FireNow(this, PingEventArgs::Create(1));
+  all[0]->also = nullptr;
+  EXPECT_EQ(events.Count(id), 10);
+  EXPECT_FALSE(events.Check(id, all[25]->Handler()));
+  LogCapture capture;
+  events.Subscribe(id, all[3]->Handler());
+  events.Subscribe(id, all[3]->Handler());
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "does not allow the same handler twice"));
+  EXPECT_EQ(events.Count(id), 11);
+  log.clear();
+  events.FireNow(this, PingEventArgs::Create(2));
+  EXPECT_EQ(log, (std::vector<std::string>{"h0:2", "h2:2", "h4:2", "h6:2", "h8:2", "h10:2", "h12:2", "h14:2", "h16:2",
+                                           "h18:2", "h3:2"}));
+  events.Unsubscribe(id, all[1]->Handler());
+  EXPECT_TRUE(capture.Contains(LogLevel::Error, "has no such handler to unsubscribe"));
+  for (Listener* l : all)
+    if (events.Check(id, l->Handler())) events.Unsubscribe(id, l->Handler());
+  EXPECT_EQ(events.Count(id), 0);
+}
+
 TEST_F(EventComponentTest, HandlerSubscribedDuringDispatchWaitsForTheNextEvent) {
   Listener& late = MakeListener("late");
   Listener& subscriber = MakeListener("subscriber");

@@ -62,5 +62,26 @@ TEST(FrameworkHostTest, ComponentDestroyedWithoutOnDestroyLeavesTheHost) {
   EXPECT_EQ(FrameworkHost::Instance().Get<PriorityProbe<7>>(), nullptr);
 }
 
+// Get and the update order are kept between frames; components joining or leaving show at once.
+TEST(FrameworkHostTest, LookupsAndOrderFollowComponentsComingAndGoing) {
+  Ticks().clear();
+  Testing::FrameworkTestRig rig;
+  GameObject* object = rig.engine().world().CreateGameObject("Probes");
+  EXPECT_EQ(FrameworkHost::Instance().Get<PriorityProbe<30>>(), nullptr);
+  object->AddComponent<PriorityProbe<20>>();
+  rig.RunFrames(1);
+  auto* late = object->AddComponent<PriorityProbe<30>>();
+  EXPECT_EQ(FrameworkHost::Instance().Get<PriorityProbe<30>>(), late);
+  Ticks().clear();
+  rig.RunFrames(1);
+  EXPECT_EQ(Ticks(), (std::vector<std::string>{"30@0.020000/0.020000", "20@0.020000/0.020000"}));
+  object->DestroyComponent(late);
+  rig.RunFrames(1);
+  EXPECT_EQ(FrameworkHost::Instance().Get<PriorityProbe<30>>(), nullptr);
+  Ticks().clear();
+  rig.RunFrames(1);
+  EXPECT_EQ(Ticks(), (std::vector<std::string>{"20@0.020000/0.020000"}));
+}
+
 }  // namespace
 }  // namespace Corvel::Platform::Framework

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/engine/ObjectTemplate.h"
@@ -102,6 +105,59 @@ TEST_F(CanvasTest, NestedCanvasesSortByTheirOwnOrderOnlyWhenOverriding) {
   EXPECT_EQ(sorted->GetComponent<Canvas>()->rootCanvas(), root->GetComponent<Canvas>());
   EXPECT_FALSE(inherited->isRootCanvas());
   EXPECT_EQ(Canvas::FindCanvas(*sorted), sorted->GetComponent<Canvas>());
+}
+
+// The parent canvas and the root's scaler are kept between frames; every change of the tree
+// that alters them must show at once.
+TEST_F(CanvasTest, CachedParentCanvasFollowsEveryChangeOfTheTree) {
+  GameObject* outer = MakeCanvas("Outer");
+  GameObject* holder = world().CreateGameObject("Holder", nullptr, true);
+  GameObject* inner = world().CreateGameObject("Inner", &holder->transform(), true);
+  auto* canvas = inner->AddComponent<Canvas>();
+  Canvas* outerCanvas = outer->GetComponent<Canvas>();
+  EXPECT_TRUE(canvas->isRootCanvas());
+
+  Canvas* middleCanvas = nullptr;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::function<Canvas*()> parent;  // the parent canvas after the change
+  };
+  const std::vector<Step> steps = {
+      {"reparented under a canvas", [&] { holder->transform().SetParent(&outer->transform(), false); },
+       [&] { return outerCanvas; }},
+      {"the parent canvas disabled", [&] { outerCanvas->SetEnabled(false); }, [] { return nullptr; }},
+      {"enabled again", [&] { outerCanvas->SetEnabled(true); }, [&] { return outerCanvas; }},
+      {"a canvas added between", [&] { middleCanvas = holder->AddComponent<Canvas>(); }, [&] { return middleCanvas; }},
+      {"that canvas disabled while its object is inactive",
+       [&] {
+         holder->SetActive(false);
+         middleCanvas->SetEnabled(false);
+       },
+       [&] { return outerCanvas; }},
+      {"enabled again and then destroyed",
+       [&] {
+         middleCanvas->SetEnabled(true);
+         holder->SetActive(true);
+         holder->DestroyComponent(middleCanvas);
+       },
+       [&] { return outerCanvas; }},
+      {"moved back to the root", [&] { holder->transform().SetParent(nullptr, false); }, [] { return nullptr; }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(canvas->parentCanvas(), step.parent()) << step.what;
+    engine_.Tick();
+    EXPECT_EQ(canvas->parentCanvas(), step.parent()) << step.what << ", a frame later";
+  }
+
+  // The root's scaler is looked up once, and again when components change.
+  engine_.screen().SetSize(1500, 3120);
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1);
+  inner->AddComponent<CanvasScaler>();
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 2);
+  inner->GetComponent<CanvasScaler>()->SetEnabled(false);
+  EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1);
 }
 
 TEST_F(CanvasTest, TemplateFieldsAreReadAndBadValuesLogged) {
