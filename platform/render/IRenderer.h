@@ -20,13 +20,18 @@
 namespace Corvel::Platform {
 
 // Partial drawing of a sprite (progress bars, cooldown fills): only `amount` (0..1) of the
-// sprite is drawn, cut along one axis. `fromEnd` starts the fill at the right (horizontal) or
-// top (vertical) edge instead of the left or bottom.
+// sprite is drawn. Linear fills cut along one axis; `fromEnd` starts the fill at the right
+// (horizontal) or top (vertical) edge instead of the left or bottom. A radial fill (radialDegrees
+// 90, 180 or 360) sweeps a pie of amount x radialDegrees around its pivot instead; see RadialFill
+// for its origins.
 struct SpriteFill {
   enum class Axis { Horizontal, Vertical };
   Axis axis = Axis::Horizontal;
   float amount = 1;
   bool fromEnd = false;
+  int radialDegrees = 0;  // 0: linear
+  int origin = 0;
+  bool clockwise = true;
 };
 
 struct SpriteDrawOptions {
@@ -35,6 +40,9 @@ struct SpriteDrawOptions {
   bool flipY = false;
   // Draw a sprite with a border as 9 slices (corners keep their size, edges and centre stretch).
   bool sliced = false;
+  // Repeat the sprite at its natural size across the destination (partial tiles cut at the
+  // right and top edges).
+  bool tiled = false;
   std::optional<SpriteFill> fill;
 };
 
@@ -44,6 +52,11 @@ struct TextOptions {
   int outlineWidth = 0;
   // Wrap lines at the width of the destination rectangle (explicit "\n" always breaks).
   bool wrap = false;
+  // Drop shadow: the text (with its outline) drawn once more in this colour, shifted by the
+  // offset in renderer pixels (x right, y down) under the text; none when the offset is zero.
+  Color shadowColor = Color(0, 0, 0, 0.5f);
+  Vector2 shadowOffset{0, 0};
+  bool hasShadow() const { return shadowOffset.x != 0 || shadowOffset.y != 0; }
 };
 
 class IRenderer {

@@ -11,8 +11,8 @@ void NullRenderer::BeginFrame(Color clear) {
   ++framesBegun_;
 }
 
-void NullRenderer::Record(DrawKind kind, const Rect& rect, std::string text, Color color) {
-  records_.push_back({kind, rect, std::move(text), color, clip_});
+NullRenderer::DrawRecord& NullRenderer::Record(DrawKind kind, const Rect& rect, std::string text, Color color) {
+  return records_.emplace_back(DrawRecord{kind, rect, std::move(text), color, clip_, {}, {}});
 }
 
 void NullRenderer::FillRect(const Rect& rect, Color color) { Record(DrawKind::FillRect, rect, {}, color); }
@@ -30,12 +30,12 @@ void NullRenderer::DrawLine(Vector2 from, Vector2 to, Color color, float thickne
 }
 
 void NullRenderer::DrawSprite(const Sprite& sprite, const Rect& dest, Color tint, const SpriteDrawOptions& options) {
-  Record(DrawKind::Sprite, dest, sprite.fullName(), tint);
+  Record(DrawKind::Sprite, dest, sprite.fullName(), tint).spriteOptions = options;
 }
 
 void NullRenderer::DrawText(const std::string& utf8, const FontRef& font, int pixelSize, const Rect& area,
                             Color color, TextAlignment alignment, const TextOptions& options) {
-  Record(DrawKind::Text, area, utf8, color);
+  Record(DrawKind::Text, area, utf8, color).textOptions = options;
 }
 
 Vector2 NullRenderer::MeasureText(const std::string& utf8, const FontRef& font, int pixelSize, float wrapWidth) {

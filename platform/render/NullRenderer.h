@@ -18,6 +18,8 @@ class NullRenderer : public IRenderer {
     std::string text;  // the text drawn, or the sprite's "atlas/name"
     Color color;
     std::optional<Rect> clip;  // clip rectangle in effect when it was drawn
+    SpriteDrawOptions spriteOptions;  // for sprites: slicing, tiling, fill
+    TextOptions textOptions;          // for texts: outline, shadow, wrap
   };
 
   explicit NullRenderer(int width = 750, int height = 1560) : width_(width), height_(height) {}
@@ -52,7 +54,7 @@ class NullRenderer : public IRenderer {
   Color lastClearColor() const { return clearColor_; }
 
  private:
-  void Record(DrawKind kind, const Rect& rect, std::string text, Color color);
+  DrawRecord& Record(DrawKind kind, const Rect& rect, std::string text, Color color);
 
   int width_, height_;
   std::vector<DrawRecord> records_;

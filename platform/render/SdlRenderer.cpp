@@ -15,6 +15,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/render/LruCache.h"
+#include "platform/render/RadialFill.h"
 #include "platform/render/SdlEventPump.h"
 
 namespace Corvel::Platform {
@@ -286,6 +287,52 @@ struct SdlRenderer::Impl {
     self.DrawText(label, FontRef::Default(), size, dest, ink, TextAlignment::MiddleCenter);
   }
 
+  // A radial fill as a textured fan (or a coloured one for a shape sprite).
+  void DrawRadial(SDL_Texture* texture, const SDL_Rect& src, int textureWidth, int textureHeight, const Rect& dest,
+                  Color color, const SpriteFill& fill) {
+    const std::vector<Vector2> fan = RadialFill::Polygon(fill.radialDegrees, fill.origin, fill.clockwise, fill.amount);
+    if (fan.size() < 3) return;
+    SDL_Color c = ToSdl(color);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(fan.size());
+    for (Vector2 p : fan) {
+      SDL_Vertex v{{dest.x + p.x * dest.width, dest.y + (1 - p.y) * dest.height}, c, {0, 0}};
+      if (texture && textureWidth > 0 && textureHeight > 0)
+        v.tex_coord = {(static_cast<float>(src.x) + p.x * static_cast<float>(src.w)) / static_cast<float>(textureWidth),
+                       (static_cast<float>(src.y) + (1 - p.y) * static_cast<float>(src.h)) / static_cast<float>(textureHeight)};
+      vertices.push_back(v);
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+  }
+
+  // Tiles at the sprite's natural size from the bottom-left corner, cut by a clip at the edges.
+  void DrawTiled(SDL_Texture* texture, const SDL_Rect& src, const Sprite& sprite, const Rect& dest) {
+    const float tileW = sprite.size.x > 0 ? sprite.size.x : static_cast<float>(src.w);
+    const float tileH = sprite.size.y > 0 ? sprite.size.y : static_cast<float>(src.h);
+    if (tileW < 1 || tileH < 1) return;
+    const std::optional<Rect> saved = clip;
+    std::optional<Rect> area = saved ? Intersect(dest, *saved) : std::optional<Rect>(dest);
+    if (!area || !ApplyClip(area)) {
+      ApplyClip(saved);
+      return;
+    }
+    // Far more tiles than a screen holds means a broken size; draw it stretched instead.
+    if (dest.width / tileW * dest.height / tileH > 4096) {
+      SDL_FRect d = ToSdl(dest);
+      SDL_RenderCopyF(renderer, texture, &src, &d);
+    } else {
+      for (float y = dest.yMax() - tileH; y > dest.y - tileH; y -= tileH)
+        for (float x = dest.x; x < dest.xMax(); x += tileW) {
+          SDL_FRect d{x, y, tileW, tileH};
+          SDL_RenderCopyF(renderer, texture, &src, &d);
+        }
+    }
+    ApplyClip(saved);
+  }
+
   void DrawSliced(SDL_Texture* texture, const SDL_Rect& src, const Sprite& sprite, const Rect& dest) {
     const SpriteBorder& b = sprite.border;
     // Corners keep their pixel size unless the destination is too small for both.
@@ -385,6 +432,8 @@ std::string SdlRenderer::driverName() const {
   return info.name;
 }
 
+uint32_t SdlRenderer::windowId() const { return SDL_GetWindowID(impl_->window); }
+
 int SdlRenderer::width() const { return impl_->options.virtualWidth; }
 int SdlRenderer::height() const { return impl_->options.virtualHeight; }
 
@@ -461,9 +510,11 @@ void SdlRenderer::DrawLine(Vector2 from, Vector2 to, Color color, float thicknes
 void SdlRenderer::DrawSprite(const Sprite& sprite, const Rect& dest, Color tint, const SpriteDrawOptions& options) {
   Impl& impl = *impl_;
   if (dest.width <= 0 || dest.height <= 0) return;
-  // A fill draws the whole sprite through a narrower clip, which works alike for every kind.
+  const bool radial = options.fill && options.fill->radialDegrees != 0;
+  if (radial && options.fill->amount <= 0) return;
+  // A linear fill draws the whole sprite through a narrower clip, which works alike for every kind.
   const std::optional<Rect> savedClip = impl.clip;
-  if (options.fill) {
+  if (options.fill && !radial) {
     std::optional<Rect> visible = FillVisibleRect(dest, *options.fill);
     if (visible->width <= 0 || visible->height <= 0) return;
     if (savedClip) visible = Intersect(*visible, *savedClip);
@@ -474,7 +525,9 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const Rect& dest, Color tint,
   }
 
   SDL_Texture* texture = sprite.hasTexture() ? impl.GetTexture(sprite.texturePath) : nullptr;
-  if (!texture) {
+  if (!texture && radial) {
+    impl.DrawRadial(nullptr, {}, 0, 0, dest, Multiply(sprite.color, tint), *options.fill);
+  } else if (!texture) {
     impl.DrawShape(sprite, dest, tint, options, *this);
   } else {
     int textureWidth = 0, textureHeight = 0;
@@ -487,8 +540,12 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const Rect& dest, Color tint,
     SDL_SetTextureAlphaMod(texture, c.a);
     // Slices are laid out axis-aligned; a rotated or flipped sliced sprite draws stretched instead.
     const bool plain = options.rotationDegrees == 0 && !options.flipX && !options.flipY;
-    if (options.sliced && !sprite.border.IsZero() && plain) {
+    if (radial) {
+      impl.DrawRadial(texture, src, textureWidth, textureHeight, dest, Multiply(sprite.color, tint), *options.fill);
+    } else if (options.sliced && !sprite.border.IsZero() && plain) {
       impl.DrawSliced(texture, src, sprite, dest);
+    } else if (options.tiled && plain) {
+      impl.DrawTiled(texture, src, sprite, dest);
     } else {
       SDL_FRect d = ToSdl(dest);
       int flip = (options.flipX ? SDL_FLIP_HORIZONTAL : 0) | (options.flipY ? SDL_FLIP_VERTICAL : 0);
@@ -496,7 +553,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, const Rect& dest, Color tint,
                         static_cast<SDL_RendererFlip>(flip));
     }
   }
-  if (options.fill) impl.ApplyClip(savedClip);
+  if (options.fill && !radial) impl.ApplyClip(savedClip);
 }
 
 void SdlRenderer::DrawText(const std::string& utf8, const FontRef& font, int pixelSize, const Rect& area, Color color,
@@ -505,6 +562,16 @@ void SdlRenderer::DrawText(const std::string& utf8, const FontRef& font, int pix
   SDL_Color c = ToSdl(color);
   if (c.a == 0) return;
   const int wrapLength = options.wrap && area.width >= 1 ? static_cast<int>(area.width) : 0;
+  if (options.hasShadow() && options.shadowColor.a > 0) {
+    // The shadow is the same text, outline included, in one colour, drawn first.
+    TextOptions shadow = options;
+    shadow.shadowOffset = {0, 0};
+    shadow.outlineColor = options.shadowColor;
+    Rect shifted(area.x + options.shadowOffset.x, area.y + options.shadowOffset.y, area.width, area.height);
+    Color shade = options.shadowColor;
+    shade.a *= color.a;
+    DrawText(utf8, font, pixelSize, shifted, shade, alignment, shadow);
+  }
   const TextTexture* text = impl_->GetText(utf8, font, pixelSize, color, options, wrapLength, alignment);
   if (!text) return;
   // The outline grows the texture on every side; place the glyphs, not the outline, in the area.

@@ -4,6 +4,7 @@
 // screenshots are taken at the virtual resolution. Works with SDL_VIDEODRIVER=offscreen and
 // the software renderer, which draws exactly as a window does.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -59,6 +60,8 @@ class SdlRenderer : public IRenderer {
 
   // Name of the SDL render driver in use ("software", "opengl", ...).
   std::string driverName() const;
+  // SDL's id of the window, which its window events carry.
+  uint32_t windowId() const;
 
  private:
   SdlRenderer();

@@ -41,7 +41,7 @@ void Image::ResolvePendingSprite() const {
   sprite_ = SpriteResolver::Resolve(spriteName_);
   if (!sprite_ && !reportedMissing_) {
     reportedMissing_ = true;
-    Log::Warning("Image '{0}': sprite '{1}' not found; drawing its colour only.", name(), spriteName_);
+    Log::Warning("Image '{0}': sprite '{1}' not found (yet); it is not drawn until it is.", name(), spriteName_);
   }
 }
 
@@ -77,29 +77,45 @@ Rect Image::DrawRect() const {
   return area;
 }
 
+SpriteFill Image::MakeFill() const {
+  SpriteFill fill;
+  fill.amount = fillAmount_;
+  fill.axis = fillMethod_ == FillMethod::Horizontal ? SpriteFill::Axis::Horizontal : SpriteFill::Axis::Vertical;
+  fill.fromEnd = fillOrigin_ == 1;
+  fill.origin = fillOrigin_;
+  fill.clockwise = fillClockwise_;
+  static constexpr int kRadialDegrees[] = {0, 0, 90, 180, 360};
+  fill.radialDegrees = kRadialDegrees[static_cast<int>(fillMethod_)];
+  return fill;
+}
+
 void Image::Draw(const UIDrawContext& context) const {
   ResolvePendingSprite();
   const Color drawn = DrawColor(context);
   if (drawn.a <= 0) return;
   const Rect dest = context.ToRenderer(DrawRect());
   const auto& shown = activeSprite();
+  // A named sprite whose atlas is still loading (or missing) draws nothing rather than a box.
+  if (!shown && !spriteName_.empty()) return;
   if (!shown) {
     if (type_ == Type::Filled && fillAmount_ <= 0) return;
+    if (type_ == Type::Filled && fillAmount_ < 1) {
+      // A colour-only fill still shows how full it is: drawn as a plain white sprite.
+      static const Sprite plain;
+      SpriteDrawOptions options;
+      options.fill = MakeFill();
+      context.renderer().DrawSprite(plain, dest, drawn, options);
+      return;
+    }
     context.renderer().FillRect(dest, drawn);
     return;
   }
   SpriteDrawOptions options;
   options.sliced = type_ == Type::Sliced && !shown->border.IsZero();
+  options.tiled = type_ == Type::Tiled;
   if (type_ == Type::Filled) {
     if (fillAmount_ <= 0) return;
-    SpriteFill fill;
-    fill.amount = fillAmount_;
-    fill.axis = fillMethod_ == FillMethod::Horizontal ? SpriteFill::Axis::Horizontal : SpriteFill::Axis::Vertical;
-    if (fillMethod_ == FillMethod::Horizontal || fillMethod_ == FillMethod::Vertical)
-      fill.fromEnd = fillOrigin_ == 1;
-    else
-      fill.fromEnd = fillOrigin_ == 2;  // radial origins: 0 bottom, 1 left, 2 top, 3 right
-    options.fill = fill;
+    options.fill = MakeFill();
   }
   context.renderer().DrawSprite(*shown, dest, drawn, options);
 }

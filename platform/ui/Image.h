@@ -1,9 +1,9 @@
 // Image: draws a sprite in its rect, tinted by its colour; without a sprite it fills the rect
-// with the colour. Types: Simple (stretched, or fitted keeping the sprite's aspect with
-// preserveAspect), Sliced (9 slices by the sprite's border), Tiled (drawn as Simple) and
-// Filled (only fillAmount of it, cut horizontally or vertically; the radial methods are drawn
-// as a vertical fill from the fill origin's side). The preferred layout size is the sprite's
-// size (its border for Sliced and Tiled).
+// with the colour (one that names a sprite not found yet draws nothing). Types: Simple (stretched, or fitted keeping the sprite's aspect with
+// preserveAspect), Sliced (9 slices by the sprite's border), Tiled (repeated at the sprite's
+// size) and Filled (only fillAmount of it: cut horizontally or vertically, or swept as a pie by
+// the radial methods, see RadialFill for their origins). The preferred layout size is the
+// sprite's size (its border for Sliced and Tiled).
 #pragma once
 #include <memory>
 #include <string>
@@ -14,6 +14,7 @@
 namespace Corvel::Platform {
 
 struct Sprite;
+struct SpriteFill;
 
 class Image : public Graphic, public ILayoutElement {
  public:
@@ -61,6 +62,7 @@ class Image : public Graphic, public ILayoutElement {
 
  private:
   void ResolvePendingSprite() const;
+  SpriteFill MakeFill() const;
 
   mutable std::shared_ptr<Sprite> sprite_;
   std::string spriteName_;

@@ -14,6 +14,7 @@
 #include "platform/ui/CanvasUtility.h"
 #include "platform/ui/JsonEnum.h"
 #include "platform/ui/Outline.h"
+#include "platform/ui/Shadow.h"
 #include "platform/ui/RichTextMarkup.h"
 #include "platform/ui/UIDrawContext.h"
 
@@ -144,6 +145,17 @@ void Text::Draw(const UIDrawContext& context) const {
     options.outlineWidth = std::max(1, static_cast<int>(std::lround(outline * scale)));
     options.outlineColor = Color(outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a * context.groupAlpha());
   }
+  Vector2 shadow = shadowDistance_;
+  Color shadowColor = shadowColor_;
+  if (const auto* effect = gameObject().GetComponent<Shadow>(); effect && effect->IsActiveAndEnabled()) {
+    shadow = effect->effectDistance();
+    shadowColor = effect->effectColor();
+  }
+  if (shadow.x != 0 || shadow.y != 0) {
+    // Canvas y grows up, renderer y down.
+    options.shadowOffset = {shadow.x * scale, -shadow.y * scale};
+    options.shadowColor = Color(shadowColor.r, shadowColor.g, shadowColor.b, shadowColor.a * context.groupAlpha());
+  }
   if (HasLinks()) {
     DrawWithLinks(context, drawn, pixelSize, options);
     return;
@@ -202,6 +214,15 @@ void Text::Deserialize(const nlohmann::ordered_json& fields) {
   bestFitMax_ = ReadInt(fields, "resizeTextMaxSize", bestFitMax_);
   outlineColor_ = ReadColor(fields, "outlineColor", outlineColor_);
   outlineDistance_ = ReadFloat(fields, "outlineDistance", outlineDistance_);
+  if (fields.contains("shadow")) {
+    const auto& shadow = fields["shadow"];
+    if (shadow.is_object()) {
+      shadowColor_ = ReadColor(shadow, "color", shadowColor_);
+      shadowDistance_ = ReadVector2(shadow, "distance", shadowDistance_);
+    } else {
+      Log::Error("Text '{0}': \"shadow\" must be an object with \"color\" and \"distance\".", name());
+    }
+  }
   linkColor_ = ReadColor(fields, "linkColor", linkColor_);
   if (fields.contains("outline")) {
     const auto& outline = fields["outline"];

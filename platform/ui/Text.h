@@ -1,6 +1,7 @@
 // Text: a UI text drawn in its rect with a font, size, colour and alignment, wrapped at the
 // rect's width unless horizontalOverflow is Overflow, optionally outlined (its own outline
-// fields, or an Outline component on the object) and optionally shrunk to fit (bestFit).
+// fields, or an Outline component on the object), optionally shadowed (its shadow fields, or a
+// Shadow component) and optionally shrunk to fit (bestFit).
 // Rich-text tags are not styled: they are stripped when drawn and measured, except links.
 // Links: a text holding <link="id">..</link> is laid out word by word (TextLinkLayout); link
 // words are drawn in linkColor and underlined, and only a point on a link's own words reports
@@ -77,6 +78,13 @@ class Text : public Graphic, public ILayoutElement {
   float outlineDistance() const { return outlineDistance_; }
   void SetOutlineDistance(float distance) { outlineDistance_ = distance; }
 
+  // Drop shadow of the text itself, in canvas units (y up); (0, 0) means none (a Shadow
+  // component still counts).
+  Color shadowColor() const { return shadowColor_; }
+  void SetShadowColor(Color color) { shadowColor_ = color; }
+  Vector2 shadowDistance() const { return shadowDistance_; }
+  void SetShadowDistance(Vector2 distance) { shadowDistance_ = distance; }
+
   // The text as drawn: tags stripped when rich text is on.
   std::string displayedText() const;
   // The size drawn: fontSize, or the best fit for the rect.
@@ -95,8 +103,8 @@ class Text : public Graphic, public ILayoutElement {
   // Fields: "text", "font", "fontSize", "fontStyle", "lineSpacing", "alignment",
   // "horizontalOverflow", "verticalOverflow", "supportRichText" (or "richText"), "bestFit"
   // (or "resizeTextForBestFit"), "resizeTextMinSize", "resizeTextMaxSize",
-  // "outline": {"color", "distance"} (or "outlineColor", "outlineDistance"), "linkColor", plus
-  // Graphic's.
+  // "outline": {"color", "distance"} (or "outlineColor", "outlineDistance"),
+  // "shadow": {"color", "distance"}, "linkColor", plus Graphic's.
   void Deserialize(const nlohmann::ordered_json& fields) override;
 
  private:
@@ -124,6 +132,8 @@ class Text : public Graphic, public ILayoutElement {
   mutable std::vector<TextLinkLayout::Run> drawnRuns_;
   mutable std::string drawnRunsKey_;
   float outlineDistance_ = 0;
+  Color shadowColor_ = Color(0, 0, 0, 0.5f);
+  Vector2 shadowDistance_{0, 0};
 };
 
 }  // namespace Corvel::Platform

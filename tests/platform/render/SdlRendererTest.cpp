@@ -258,6 +258,47 @@ TEST_F(SdlRendererTest, TexturedSpritesShapesFillsAndClips) {
   EXPECT_EQ(image->At(20, 305), kBackground);
 }
 
+TEST_F(SdlRendererTest, TiledAndRadialSpritesAndShadowedText) {
+  auto atlas = WriteSheetAtlas();
+  ASSERT_NE(atlas, nullptr);
+  renderer_->BeginFrame(Color::Black());
+  // The 20 x 10 red-green picture repeated at its size along 50 pixels, cut at the right.
+  SpriteDrawOptions tiled;
+  tiled.tiled = true;
+  renderer_->DrawSprite(*atlas->GetSprite("both"), Rect(0, 0, 50, 10), Color::White(), tiled);
+  // A quarter swept clockwise from the top: the upper-right quarter of the square.
+  SpriteDrawOptions dial;
+  dial.fill = SpriteFill{SpriteFill::Axis::Horizontal, 0.25f, false, 360, 2, true};
+  renderer_->DrawSprite(*atlas->GetSprite("green"), Rect(0, 100, 100, 100), Color::White(), dial);
+  // A red shadow 6 pixels right and down of white text.
+  TextOptions shadowed;
+  shadowed.shadowColor = Color(1, 0, 0);
+  shadowed.shadowOffset = {6, 6};
+  renderer_->DrawText("HH", FontRef::Default(), 40, Rect(0, 250, 200, 60), Color::White(), TextAlignment::UpperLeft,
+                      shadowed);
+  renderer_->EndFrame();
+
+  auto image = Shoot();
+  ASSERT_TRUE(image && image->ok());
+  EXPECT_EQ(image->At(5, 5), (Pixel{255, 0, 0}));
+  EXPECT_EQ(image->At(15, 5), (Pixel{0, 255, 0}));
+  EXPECT_EQ(image->At(25, 5), (Pixel{255, 0, 0}));
+  EXPECT_EQ(image->At(45, 5), (Pixel{255, 0, 0}));
+  EXPECT_EQ(image->At(55, 5), kBackground);
+  EXPECT_EQ(image->At(75, 125), (Pixel{0, 255, 0}));
+  EXPECT_EQ(image->At(25, 125), kBackground);
+  EXPECT_EQ(image->At(75, 175), kBackground);
+  int red = 0, white = 0;
+  for (int y = 250; y < 310; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const Pixel p = image->At(x, y);
+      if (p.r > 200 && p.g < 60) ++red;
+      if (p.r > 200 && p.g > 200) ++white;
+    }
+  EXPECT_GT(white, 100);
+  EXPECT_GT(red, 50) << "the shadow shows beside the glyphs";
+}
+
 TEST_F(SdlRendererTest, SlicedSpritesKeepTheirCornersAndStretchTheMiddle) {
   // 30 x 30: a 10-pixel red frame around a green centre.
   SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 30, 30, 32, SDL_PIXELFORMAT_RGBA32);

@@ -137,6 +137,50 @@ TEST_F(UIRendererTest, ImagesDrawTheirSpriteWithFillAndSlicing) {
   (void)plain;
 }
 
+TEST_F(UIRendererTest, TiledAndRadialImagesAndShadowedTextsReachTheRenderer) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = "dial";
+  sprite->atlasName = "Common";
+  GameObject* canvas = MakeCanvas("Canvas");
+  Image* tiled = MakeImage("Tiled", canvas, {0, 0, 10, 10})->GetComponent<Image>();
+  Image* dial = MakeImage("Dial", canvas, {0, 0, 10, 10})->GetComponent<Image>();
+  Image* pending = MakeImage("Pending", canvas, {0, 0, 10, 10})->GetComponent<Image>();
+  Image* plainDial = MakeImage("PlainDial", canvas, {0, 0, 10, 10})->GetComponent<Image>();
+  tiled->SetSprite(sprite);
+  tiled->SetType(Image::Type::Tiled);
+  dial->SetSprite(sprite);
+  dial->SetType(Image::Type::Filled);
+  dial->SetFillMethod(Image::FillMethod::Radial360);
+  dial->SetFillOrigin(2);
+  dial->SetFillClockwise(false);
+  dial->SetFillAmount(0.4f);
+  pending->SetSpriteName("NoSuchAtlas/none");  // not loaded: nothing, not a white box
+  plainDial->SetType(Image::Type::Filled);
+  plainDial->SetFillMethod(Image::FillMethod::Radial90);
+  plainDial->SetFillAmount(0.5f);
+  Text* text = MakeRect("Number", canvas, {0, 0, 100, 40})->AddComponent<Text>();
+  text->SetText("12,345");
+  text->SetShadowDistance({2, -3});
+  text->SetShadowColor(Color(0, 0, 0, 0.5f));
+
+  const auto& records = DrawFrame();
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_TRUE(records[0].spriteOptions.tiled);
+  ASSERT_TRUE(records[1].spriteOptions.fill.has_value());
+  EXPECT_EQ(records[1].spriteOptions.fill->radialDegrees, 360);
+  EXPECT_EQ(records[1].spriteOptions.fill->origin, 2);
+  EXPECT_FALSE(records[1].spriteOptions.fill->clockwise);
+  EXPECT_FLOAT_EQ(records[1].spriteOptions.fill->amount, 0.4f);
+  // A colour-only fill still shows its amount, as a sprite draw of the colour.
+  EXPECT_EQ(records[2].kind, NullRenderer::DrawKind::Sprite);
+  ASSERT_TRUE(records[2].spriteOptions.fill.has_value());
+  EXPECT_EQ(records[2].spriteOptions.fill->radialDegrees, 90);
+  EXPECT_EQ(records[3].kind, NullRenderer::DrawKind::Text);
+  EXPECT_TRUE(records[3].textOptions.hasShadow());
+  EXPECT_EQ(records[3].textOptions.shadowOffset, Vector2(2, 3)) << "canvas y up is renderer y down";
+  EXPECT_FLOAT_EQ(records[3].textOptions.shadowColor.a, 0.5f);
+}
+
 TEST_F(UIRendererTest, PreserveAspectFitsTheSpriteInsideTheRect) {
   auto sprite = std::make_shared<Sprite>();
   sprite->size = {200, 100};
