@@ -10,11 +10,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <sstream>
 #include <thread>
 
+#include "app/BattleLaunch.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -56,6 +58,7 @@ struct RunOptions {
   std::optional<std::uint32_t> seed;
   std::string scriptPath;
   std::string screenshotPath;
+  std::optional<BattleLaunch::Spec> battle;
 };
 
 // A whole number from `low` to `high`; the message names the value (CLI11 adds the option).
@@ -100,6 +103,14 @@ void AddOptions(CLI::App& cli, RunOptions& run) {
                  "Timed input: '<frame> click <path>' or '<frame> tap <x> <y>' lines");
   cli.add_option("--screenshot", run.screenshotPath, "Save the last frame as a PNG (window only)")
       ->check(FileInExistingFolder());
+  cli.add_option_function<std::string>(
+         "--battle",
+         [&run](const std::string& text) {
+           std::string error;
+           run.battle = BattleLaunch::Parse(text, error);
+           if (!run.battle) throw CLI::ValidationError("--battle", error);
+         },
+         "Start a battle after the start-up: mainline:EPISODE:LEVEL, dungeon:TIER or boss:FIGHT");
 }
 
 // Checks that only hold across options; empty when they agree.
@@ -196,6 +207,11 @@ int main(int argc, char** argv) {
     engine.AddSystem(&renderSystem);
     uiRenderer.Attach(&renderSystem);
   }
+  std::unique_ptr<BattleLaunch> battleLaunch;
+  if (run.battle) {
+    battleLaunch = std::make_unique<BattleLaunch>(*run.battle, std::cout);
+    engine.AddSystem(battleLaunch.get());
+  }
   if (!run.scriptPath.empty()) {
     Log::Info("Input script '{0}': {1} commands.", run.scriptPath, script.commands().size());
     engine.AddSystem(&script);
@@ -229,6 +245,7 @@ int main(int argc, char** argv) {
       if (spent < step) std::this_thread::sleep_for(step - spent);
     }
   }
+  if (battleLaunch) battleLaunch->Finish();
   int exitCode = 0;
   if (!run.screenshotPath.empty()) {
     if (window && window->SaveScreenshot(run.screenshotPath)) {

@@ -36,7 +36,8 @@ class SpriteRenderer : public Component {
   // Size in world units (zero without a sprite).
   Vector2 worldSize() const;
   // Draws through `camera` into `renderer`; nothing without a sprite or when off screen.
-  void Draw(IRenderer& renderer, const Camera& camera);
+  // Kinds of world drawables (skeletons, texts, bars) draw their own way in the same order.
+  virtual void Draw(IRenderer& renderer, const Camera& camera);
 
   // Fields: "sprite" ("atlas/name" or a name), "color", "sortingOrder", "flipX", "flipY".
   void Deserialize(const nlohmann::ordered_json& fields) override;

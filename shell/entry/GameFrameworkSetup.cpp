@@ -1,5 +1,7 @@
 #include "shell/entry/GameFrameworkSetup.h"
 
+#include <filesystem>
+
 #include "platform/audio/SdlMixerAudioBackend.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/World.h"
@@ -63,6 +65,8 @@ std::vector<std::string> GameFrameworkSetup::DefaultPackageRoots() {
 #endif
 #ifdef CORVEL_ASSETS_DIR
   roots.push_back(CORVEL_ASSETS_DIR);
+  // Stand-in forms of screens not built yet, searched last so a real form's template wins.
+  roots.push_back((std::filesystem::path(CORVEL_ASSETS_DIR).parent_path() / "screens/battle/standins/assets").string());
 #endif
   return roots;
 }

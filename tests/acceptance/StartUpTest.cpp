@@ -92,10 +92,11 @@ TEST(StartUp, FirstStartWaitsForConsentThenLoadsTheGameScene) {
 
   ASSERT_TRUE(game.RunUntil([] { return GameEntry::Scene->SceneIsLoaded(kMainScene); }, 20));
   game.RunFrames(2);
-  // The level procedure comes with the battle; until then this warning is the specified outcome.
-  EXPECT_TRUE(game.log().Contains(LogLevel::Warning, "Can not change state,scene procedure 'ProcedureLevel' error"));
-  // The progress-bar copy outlives the preload.
-  EXPECT_NE(Preload()->m_UpdateResourceForm, nullptr);
+  EXPECT_EQ(CurrentProcedure(), "Corvel.ProcedureLevel");
+  EXPECT_FALSE(game.log().Contains(LogLevel::Warning, "Can not change state,scene procedure 'ProcedureLevel' error"));
+  // The progress-bar copy outlives the preload until the main form has opened.
+  ASSERT_TRUE(game.RunUntil(
+      [] { return Platform::World::Current()->FindObjectOfType<UIUpdateResourceForm>(true) == nullptr; }, 20));
 }
 
 TEST(StartUp, SecondStartWithConsentStoredSkipsTheForm) {
