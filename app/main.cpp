@@ -17,6 +17,8 @@
 #include <thread>
 
 #include "app/BattleLaunch.h"
+#include "app/SdkTestPageLaunch.h"
+#include "app/UpdateOptions.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -143,6 +145,10 @@ int main(int argc, char** argv) {
   CLI::App cli{"Corvel: an army-defence game"};
   RunOptions run;
   AddOptions(cli, run);
+  UpdateOptions updateOptions;
+  updateOptions.AddTo(cli);
+  SdkTestPageLaunch sdkTestPage;
+  sdkTestPage.AddTo(cli);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
@@ -219,7 +225,12 @@ int main(int argc, char** argv) {
 
   GameFrameworkOptions frameworkOptions;
   frameworkOptions.realAudio = !headless;
-  GameFrameworkSetup::Build(engine.world(), frameworkOptions);
+  if (sdkTestPage.requested()) {
+    if (!sdkTestPage.Build(engine, window ? &renderSystem : nullptr)) return 1;
+  } else {
+    GameFrameworkSetup::Build(engine.world(), frameworkOptions);
+  }
+  updateOptions.Apply();
 
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();

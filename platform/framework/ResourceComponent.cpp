@@ -6,7 +6,12 @@
 #include <iterator>
 
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/Time.h"
+#include "platform/framework/DownloadComponentResourceDownloader.h"
+#include "platform/framework/EventComponent.h"
+#include "platform/framework/FrameworkHost.h"
+#include "platform/framework/ReferencePool.h"
 
 namespace Corvel::Platform::Framework {
 
@@ -45,12 +50,16 @@ const char* ResourceComponent::StatusName(LoadResourceStatus status) {
 std::string ResourceComponent::ResolvePath(const std::string& assetName) const {
   if (!IsSafeAssetName(assetName)) return {};
   std::string relative = assetName.substr(kAssetPrefix.size());
+  std::error_code error;
+  if (resourceMode_ != ResourceMode::Package && updater_) {
+    std::string stored = updater_->ReadyPathOf(relative);
+    if (!stored.empty() && std::filesystem::is_regular_file(stored, error)) return stored;
+  }
   auto under = [&relative](const std::string& root) {
     if (root.empty()) return relative;
     if (root.back() == '/') return root + relative;
     return root + "/" + relative;
   };
-  std::error_code error;
   for (const auto& root : packageRoots_) {
     std::string path = under(root);
     if (std::filesystem::is_regular_file(path, error)) return path;
@@ -137,6 +146,7 @@ void ResourceComponent::FrameworkUpdate(float elapseSeconds, float realElapseSec
       }
     }
   }
+  if (updater_) updater_->Update();
 }
 
 void ResourceComponent::Complete(Request& request) {
@@ -157,6 +167,28 @@ void ResourceComponent::Complete(Request& request) {
   } catch (...) {
     Log::Error("Load asset '{0}' callback raised an unknown exception.", request.assetName);
   }
+}
+
+ResourceUpdater& ResourceComponent::Updater() {
+  if (updater_) return *updater_;
+  // Update events go out on the event component, delivered at once on the main thread, so a
+  // handler sees each before the completion that follows it.
+  updater_ = std::make_unique<ResourceUpdater>([](GameEventArgs* e) {
+    if (auto* events = FrameworkHost::Instance().Get<EventComponent>()) events->FireNow(nullptr, e);
+    else ReferencePool::Release(e);
+  });
+  if (Engine* engine = Engine::Current(); engine && !engine->options().userDir.empty())
+    updater_->SetStoreRoot((std::filesystem::path(engine->options().userDir) / "UpdatedResources").string());
+  defaultDownloader_ = std::make_unique<DownloadComponentResourceDownloader>();
+  updater_->SetDownloader(defaultDownloader_.get());
+  return *updater_;
+}
+
+void ResourceComponent::UpdateResources(const std::string& groupName, UpdateResourcesCompleteCallback onComplete) {
+  Updater().UpdateResources(groupName, [this, onComplete](const ResourceGroup& group, bool result) {
+    ClearCache();
+    if (onComplete) onComplete(group, result);
+  });
 }
 
 }  // namespace Corvel::Platform::Framework

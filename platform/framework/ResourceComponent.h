@@ -1,16 +1,21 @@
 // ResourceComponent: loads package assets. In package mode an asset name "Assets/GameMain/X"
 // resolves to <package root>/GameMain/X. Loads complete on a later framework update (never
 // inside LoadAsset), in request order, with the success or the failure callback.
+// In updatable mode a listed resource that the local store holds as listed resolves to the
+// store first; the version check, list update, resource check and update are the updater's.
 #pragma once
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/UserData.h"
 #include "platform/framework/Asset.h"
 #include "platform/framework/FrameworkComponent.h"
+#include "platform/framework/ResourceUpdater.h"
 
 namespace Corvel::Platform::Framework {
 
@@ -54,6 +59,27 @@ class ResourceComponent : public FrameworkComponent {
   // Loads waiting to complete.
   int loadingCount() const { return static_cast<int>(queue_.size()); }
 
+  // Updatable mode. The store folder defaults to "<user dir>/UpdatedResources"; the downloader
+  // to the download component's. Each call below hands on to the updater.
+  ResourceUpdater& Updater();
+  void SetReadWritePath(std::string path) { Updater().SetStoreRoot(std::move(path)); }
+  const std::string& readWritePath() { return Updater().store().root(); }
+  void SetResourceDownloader(IResourceDownloader* downloader) { Updater().SetDownloader(downloader); }
+  void SetUpdatePrefixUri(const std::string& uri) { Updater().SetUpdatePrefixUri(uri); }
+  const std::string& updatePrefixUri() { return Updater().updatePrefixUri(); }
+  CheckVersionListResult CheckVersionList(int latestInternalResourceVersion) {
+    return Updater().CheckVersionList(latestInternalResourceVersion);
+  }
+  void UpdateVersionList(int versionListLength, int versionListHashCode, int versionListZipLength,
+                         int versionListZipHashCode, UpdateVersionListCallbacks callbacks) {
+    Updater().UpdateVersionList(versionListLength, versionListHashCode, versionListZipLength, versionListZipHashCode,
+                                std::move(callbacks));
+  }
+  void CheckResources(CheckResourcesCompleteCallback onComplete) { Updater().CheckResources(std::move(onComplete)); }
+  const ResourceGroup* GetResourceGroup(std::string_view groupName) { return Updater().GetResourceGroup(groupName); }
+  // Assets read before the update are dropped from the cache once it completes.
+  void UpdateResources(const std::string& groupName, UpdateResourcesCompleteCallback onComplete);
+
   int Priority() const override { return 90; }
   void FrameworkUpdate(float elapseSeconds, float realElapseSeconds) override;
 
@@ -75,6 +101,8 @@ class ResourceComponent : public FrameworkComponent {
   std::string currentVariant_;
   std::deque<Request> queue_;
   std::map<std::string, AssetPtr> cache_;
+  std::unique_ptr<ResourceUpdater> updater_;
+  std::unique_ptr<IResourceDownloader> defaultDownloader_;
 };
 
 }  // namespace Corvel::Platform::Framework

@@ -62,6 +62,38 @@ void AnalyticsService::AddDesignEvent(std::string_view eventId, float value) {
   Send(Json{{"kind", "design"}, {"eventId", eventId}, {"value", value}});
 }
 
+const char* AnalyticsService::AdActionName(AnalyticsAdAction action) {
+  switch (action) {
+    case AnalyticsAdAction::Clicked: return "Clicked";
+    case AnalyticsAdAction::Show: return "Show";
+    case AnalyticsAdAction::FailedShow: return "FailedShow";
+    case AnalyticsAdAction::RewardReceived: return "RewardReceived";
+    case AnalyticsAdAction::Loaded: return "Loaded";
+    case AnalyticsAdAction::Undefined: return "Undefined";
+  }
+  return "Undefined";
+}
+
+const char* AnalyticsService::AdTypeName(AnalyticsAdType adType) {
+  switch (adType) {
+    case AnalyticsAdType::RewardedVideo: return "RewardedVideo";
+    case AnalyticsAdType::Interstitial: return "Interstitial";
+    case AnalyticsAdType::Banner: return "Banner";
+  }
+  return "RewardedVideo";
+}
+
+void AnalyticsService::AddAdEvent(AnalyticsAdAction action, AnalyticsAdType adType, std::string_view network,
+                                  std::string_view placement, AnalyticsAdError error) {
+  Json event{{"kind", "ad"},
+             {"action", AdActionName(action)},
+             {"adType", AdTypeName(adType)},
+             {"network", network},
+             {"placement", placement}};
+  if (error != AnalyticsAdError::None) event["error"] = "Unknown";
+  Send(std::move(event));
+}
+
 void AnalyticsService::Send(Json event) {
   Json line{{"seq", ++sequence_}, {"utc", DateTime::UtcNow().ToIsoString()}};
   for (auto& [key, value] : event.items()) line[key] = std::move(value);

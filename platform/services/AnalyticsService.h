@@ -1,5 +1,5 @@
-// AnalyticsService: our stand-in for the analytics SDK. It takes the three kinds of event the game
-// sends (progression, resource, design), writes each as one JSON line appended to a local file and
+// AnalyticsService: our stand-in for the analytics SDK. It takes the four kinds of event the game
+// sends (progression, resource, design, ad), writes each as one JSON line appended to a local file and
 // logs it, so a run's analytics can be read back by tests and people.
 //
 // The file is "analytics.jsonl" in the engine's user dir, or the path given to SetFilePath; with
@@ -7,6 +7,8 @@
 //   {"seq":1,"utc":"2024-05-01T10:00:00.0000000Z","kind":"design","eventId":"PassTask:3","value":1.0}
 //   {"seq":2,...,"kind":"resource","flowType":"Sink","currency":"Gem","amount":50.0,"itemType":"Card","itemId":"Draw"}
 //   {"seq":3,...,"kind":"progression","status":"Start","progression01":"MainLine","progression02":"Episode_1","progression03":"Level_2"}
+//   {"seq":4,...,"kind":"ad","action":"FailedShow","adType":"RewardedVideo","network":"applovin","placement":"DoubleCoin","error":"Unknown"}
+//   ("error" only for a failure)
 // Events sent before Initialize are held and written, in order, when it runs (as an SDK queues
 // them until it is up). A file that cannot be opened or written is reported once in the log; the
 // events keep being logged. Main thread only.
@@ -17,6 +19,9 @@
 #include <vector>
 
 #include "platform/core/Json.h"
+#include "platform/services/AnalyticsAdAction.h"
+#include "platform/services/AnalyticsAdError.h"
+#include "platform/services/AnalyticsAdType.h"
 #include "platform/services/AnalyticsProgressionStatus.h"
 #include "platform/services/AnalyticsResourceFlowType.h"
 
@@ -44,12 +49,16 @@ class AnalyticsService {
   void AddResourceEvent(AnalyticsResourceFlowType flowType, std::string_view currency, float amount,
                         std::string_view itemType, std::string_view itemId);
   void AddDesignEvent(std::string_view eventId, float value);
+  void AddAdEvent(AnalyticsAdAction action, AnalyticsAdType adType, std::string_view network, std::string_view placement,
+                  AnalyticsAdError error = AnalyticsAdError::None);
 
   // Events taken so far, held ones included.
   int EventCount() const { return sequence_; }
 
   static const char* StatusName(AnalyticsProgressionStatus status);
   static const char* FlowTypeName(AnalyticsResourceFlowType flowType);
+  static const char* AdActionName(AnalyticsAdAction action);
+  static const char* AdTypeName(AnalyticsAdType adType);
 
  private:
   void Send(Json event);

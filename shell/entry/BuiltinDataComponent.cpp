@@ -15,6 +15,7 @@ void BuiltinDataComponent::InitBuildInfo() {
   }
   m_BuildInfo = BuildInfo::Parse(m_BuildInfoTextAsset);
   if (!m_BuildInfo) Log::Warning("Parse build info failure.");
+  else if (!checkVersionUrlOverride_.empty()) m_BuildInfo->CheckVersionUrl = checkVersionUrlOverride_;
 }
 
 void BuiltinDataComponent::InitDefaultDictionary() {

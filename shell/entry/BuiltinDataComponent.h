@@ -18,6 +18,9 @@ class BuiltinDataComponent : public Platform::Framework::FrameworkComponent {
   void SetDefaultDictionaryText(std::string text) { m_DefaultDictionaryTextAsset = std::move(text); }
   void SetUpdateResourceFormTemplate(std::shared_ptr<Platform::ObjectTemplate> t) { m_UpdateResourceFormTemplate = std::move(t); }
   void SetAgreementFormTemplate(std::shared_ptr<Platform::ObjectTemplate> t) { m_AgreementFormTemplate = std::move(t); }
+  // A version address given at start (an option), put in place of the build info's own when
+  // the build info is read; empty keeps the build info's.
+  void SetCheckVersionUrlOverride(std::string url) { checkVersionUrlOverride_ = std::move(url); }
 
   const std::shared_ptr<Platform::ObjectTemplate>& UpdateResourceFormTemplate() const { return m_UpdateResourceFormTemplate; }
   const std::shared_ptr<Platform::ObjectTemplate>& AgreementFormTemplate() const { return m_AgreementFormTemplate; }
@@ -33,6 +36,7 @@ class BuiltinDataComponent : public Platform::Framework::FrameworkComponent {
   std::shared_ptr<Platform::ObjectTemplate> m_UpdateResourceFormTemplate;
   std::shared_ptr<Platform::ObjectTemplate> m_AgreementFormTemplate;
   std::optional<BuildInfo> m_BuildInfo;
+  std::string checkVersionUrlOverride_;
 };
 
 }  // namespace Corvel

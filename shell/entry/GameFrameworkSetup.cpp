@@ -37,6 +37,7 @@
 #include "shell/entry/DataComponent.h"
 #include "shell/entry/GameEntry.h"
 #include "shell/forms/UGuiGroupHelper.h"
+#include "services/sdk/SDKSceneSetup.h"
 
 namespace Corvel {
 
@@ -127,6 +128,9 @@ GameObject* GameFrameworkSetup::Build(World& world, const GameFrameworkOptions& 
 
   GameObject* analytics = world.CreateGameObject("GameAnalyticsManager");
   analytics->AddComponent<GameAnalyticsManager>();
+
+  // The publisher SDK: its core starts on the first frame, before any screen can ask for a video.
+  SDKSceneSetup::Build(world, options.packageRoots.empty() ? DefaultPackageRoots() : options.packageRoots);
 
   GameObject* entry = world.CreateGameObject("GameEntry");
   entry->AddComponent<GameEntry>();

@@ -5,6 +5,7 @@
 #include "platform/framework/ProcedureRegistry.h"
 #include "platform/framework/ResourceComponent.h"
 #include "shell/entry/GameEntry.h"
+#include "shell/procedures/ProcedureCheckVersion.h"
 #include "shell/procedures/ProcedureInitResources.h"
 #include "shell/procedures/ProcedurePreload.h"
 
@@ -25,9 +26,7 @@ void ProcedureSplash::OnUpdate(Owner& owner, float elapseSeconds, float realElap
     ChangeProcedure<ProcedureInitResources>(owner);
   } else {
     Log::Info("Updatable resource mode detected.");
-    // The update path checks versions against a server; this build has none, so the change is
-    // logged by the procedure component when that procedure is absent.
-    ChangeProcedure(owner, "Corvel.ProcedureCheckVersion");
+    ChangeProcedure<ProcedureCheckVersion>(owner);
   }
 }
 
