@@ -216,6 +216,9 @@ void ProcedurePreload::DestroyAgreementForm() {
 void ProcedurePreload::OnLeave(Owner& owner, bool isShutdown) {
   ProcedureBase::OnLeave(owner, isShutdown);
   DestroyAgreementForm();
+  // The bar stays on screen until the main form opens, and the level procedure removes it then:
+  // this procedure no longer owns it.
+  m_UpdateResourceForm = nullptr;
   GameEntry::Event->Unsubscribe(LoadConfigSuccessEventArgs::EventId(), EventHandler(this, &ProcedurePreload::OnLoadConfigSuccess));
   GameEntry::Event->Unsubscribe(LoadConfigFailureEventArgs::EventId(), EventHandler(this, &ProcedurePreload::OnLoadConfigFailure));
   GameEntry::Event->Unsubscribe(LoadDictionarySuccessEventArgs::EventId(),

@@ -63,7 +63,12 @@ class OverlayForms : public ::testing::Test {
         [] { return GameEntry::Scene->SceneIsLoaded("Assets/GameMain/Scenes/Main/Main.scene"); }, 400));
     game.RunFrames(2);
     // The start-up progress bar stays until the main form opens; it would take every tap.
-    if (auto* bar = preload()->m_UpdateResourceForm) bar->gameObject().SetActive(false);
+    if (auto* bar = game.engine().world().FindObjectOfType<UIUpdateResourceForm>(true)) bar->gameObject().SetActive(false);
+    // The level procedure opens the standing overlays; each test opens its own.
+    for (EnumUIForm standing : {EnumUIForm::UIMaskForm, EnumUIForm::UIGuideForm, EnumUIForm::UITipsForm,
+                                EnumUIForm::UIScreenAdaptMaskForm})
+      if (UGuiForm* open = UIExtension::GetUIForm(*GameEntry::UI, standing)) UIExtension::CloseUIForm(*GameEntry::UI, open);
+    game.RunFrames(1);
     game.log().ClearLines();
   }
 
