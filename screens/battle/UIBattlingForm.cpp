@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/control/LevelControl.h"
 #include "data/modules/DataLevel.h"
 #include "data/modules/DataUnit.h"
 #include "data/modules/DungeonEventData.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/RectTransform.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/framework/ProcedureComponent.h"
 #include "platform/framework/SoundComponent.h"
 #include "platform/framework/UIComponent.h"
 #include "platform/tween/Tweens.h"
@@ -60,6 +62,7 @@
 #include "shell/forms/UIBehavior.h"
 #include "shell/forms/UIExtension.h"
 #include "shell/forms/UIMaskForm.h"
+#include "shell/procedures/ProcedureLevel.h"
 #include "shell/util/IntStringUtility.h"
 
 namespace Corvel {
@@ -132,6 +135,7 @@ void UIBattlingForm::OnTemplateLinked(const nlohmann::ordered_json& fields) {
 void UIBattlingForm::OnInit(const Platform::UserData& userData) {
   UGuiFormEx::OnInit(userData);
   gemFlyAnimDistance = GemFlyAnimDistance;
+  firstOpening_ = true;
   BindWidgets();
 }
 
@@ -223,6 +227,7 @@ void UIBattlingForm::OnOpen(const Platform::UserData& userData) {
   unlockUnitNum = 1;
   BattleScreenKit::Fire(this, BattlingFormUnlockNewUnitEventArgs::Create(unlockUnitNum));
   currentUnitNum = 0;
+  countFieldOnNextUpdate_ = std::exchange(firstOpening_, false);
   isShowGuide = false;
   choosingUnit_ = false;
   lockUnitDataDic.clear();
@@ -524,11 +529,24 @@ void UIBattlingForm::OnSpeedUpResult(bool earned) {
 
 void UIBattlingForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   UGuiFormEx::OnUpdate(elapseSeconds, realElapseSeconds);
+  if (std::exchange(countFieldOnNextUpdate_, false)) AdoptFieldUnitCount();
   if (currentLevelType == LevelType::MainLine) UpdateTreasureChest(elapseSeconds);
   if (currentLevelType == LevelType::Boss) UpdateBossCountdown(elapseSeconds);
   Data::UserData* user = BattleScreenKit::User();
   if (Platform::Text* text = countdownText_.Get())
     text->SetText(SpeedUpCountdownText(user != nullptr ? user->lastSpeedUpTime : 0));
+}
+
+void UIBattlingForm::AdoptFieldUnitCount() {
+  ProcedureLevel* procedure = GameEntry::Procedure != nullptr ? GameEntry::Procedure->GetProcedure<ProcedureLevel>() : nullptr;
+  const LevelControl* control = procedure != nullptr ? procedure->levelControl : nullptr;
+  if (control == nullptr) return;
+  // Units announced before the form listened are on the field by now; later ones were heard.
+  const float onField = static_cast<float>(control->levelBattlingData.dicOurUnits.size());
+  if (onField <= currentUnitNum) return;
+  currentUnitNum = onField;
+  BattleScreenKit::Fire(this, BattleFormOurUnitNumEventArgs::Create(static_cast<int>(currentUnitNum)));
+  RefreshArmyNum();
 }
 
 void UIBattlingForm::UpdateTreasureChest(float elapseSeconds) {

@@ -134,6 +134,7 @@ class UIBattlingForm : public UGuiFormEx, public IBattlingLevelInfo {
   void UpdateBossCountdown(float elapseSeconds);
   void FireFood();
   void OnSpeedUpResult(bool earned);
+  void AdoptFieldUnitCount();
 
   void OnBattleStateChanged(const void* sender, Platform::Framework::GameEventArgs& e);
   void OnChooseUnitCell(const void* sender, Platform::Framework::GameEventArgs& e);
@@ -163,6 +164,10 @@ class UIBattlingForm : public UGuiFormEx, public IBattlingLevelInfo {
   std::vector<std::pair<Platform::ComponentRef<Platform::Button>, int>> buttonListeners_;
   std::vector<std::pair<Platform::ComponentRef<Platform::InputField>, int>> inputListeners_;
   bool choosingUnit_ = false;
+  // The first opening of the form waits a frame for its template, so the first unit's count
+  // event can pass before the form listens; its first frame then counts the field once.
+  bool firstOpening_ = false;
+  bool countFieldOnNextUpdate_ = false;
   bool speedUpVideoPending_ = false;
   bool isOpen_ = false;
 };

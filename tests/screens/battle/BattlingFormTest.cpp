@@ -28,6 +28,7 @@
 #include "shell/events/FoodDropEventArgs.h"
 #include "shell/events/LevelSpeedUpEventArgs.h"
 #include "shell/events/LoadBossLevelEventArgs.h"
+#include "shell/events/LoadLevelEventArgs.h"
 #include "shell/events/RedBottleDropEventArgs.h"
 #include "shell/events/SendTroopEventArgs.h"
 #include "shell/events/ShowGuidePrintFingerEventArgs.h"
@@ -354,6 +355,26 @@ TEST(BattlingFormInBattle, TheArmyCountFollowsTheFieldFromTheFirstUnit) {
   ASSERT_NE(hud, nullptr);
   EXPECT_FLOAT_EQ(hud->currentUnitNum, static_cast<float>(screens.rig.OwnUnits().size()));
   EXPECT_EQ(hud->armyNumText()->text(), "1/10");
+}
+
+TEST(BattlingFormInBattle, TheFirstOpeningCountsAUnitWhoseAnnouncementCameFirst) {
+  Testing::BattleScreensRig screens;
+  // The form's first opening waits a frame for its template; the first unit can be announced
+  // before the form listens (as when the battle page's tap comes early in a frame).
+  GameEntry::Event->Fire(nullptr, LoadLevelEventArgs::Create(LevelType::MainLine, 1, 1, 1));
+  GameEntry::Event->Fire(nullptr, SendTroopEventArgs::Create(1, false));
+  screens.RunFrames(3);
+  ASSERT_EQ(screens.rig.OwnUnits().size(), 1u);
+  UIExtension::OpenUIForm(*GameEntry::UI, EnumUIForm::UIBattlingForm,
+                          Platform::UserData(UIBattlingParam::Create(false, LevelType::MainLine, 1, 1, 1)));
+  screens.RunFrames(3);
+  auto* hud = BattleScreensRig::Form<UIBattlingForm>(EnumUIForm::UIBattlingForm);
+  ASSERT_NE(hud, nullptr);
+  EXPECT_FLOAT_EQ(hud->currentUnitNum, 1);
+  EXPECT_EQ(hud->armyNumText()->text(), "1/10");
+  GameEntry::Event->Fire(nullptr, SendTroopEventArgs::Create(1, false));
+  screens.RunFrames(3);
+  EXPECT_FLOAT_EQ(hud->currentUnitNum, 2) << "later units are counted once";
 }
 
 }  // namespace
