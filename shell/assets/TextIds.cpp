@@ -8,6 +8,21 @@ namespace Corvel {
 
 const std::vector<TextIds::Entry>& TextIds::Entries() {
   static const std::vector<Entry> entries{
+      // Main form, battle page and online reward popup.
+      {2, "UIMainForm_double_titles_event_tier_text"},
+      {37, "UIBattlePrepareForm_episode_info_EpisodeChooseText"},
+      {38, "UIBattlePrepareForm_episode_info_EpisodeDisplayText"},
+      {39, "UIBattlePrepareForm_episode_info_HightestLevelText"},
+      {40, "UIBattlePrepareForm_crown_multiplier_info_CrownMultuplierDisplayText"},
+      {41, "UIBattlePrepareForm_battle_btn_Text"},
+      {361, "UIMainForm_DungeonFunctionLockTips"},
+      {362, "UIMainForm_CardSkillFunctionLockTips"},
+      {386, "OnlineRewardCell_RewardTipText"},
+      {393, "UIOnlineRewardForm_Title_TitleText"},
+      {394, "OnlineRewardCell_ClaimBtn_ClaimText"},
+      {395, "OnlineRewardCell_ClaimBtn_ClaimedText"},
+      {405, "UIMainForm_BattleTitle"},
+      {409, "UIMainForm_LevelTitle"},
       // Consent form shown at the first start.
       {30, "UIAgreementForm_titleBg_title"},
       {31, "UIAgreementForm_popup_bg_des"},
