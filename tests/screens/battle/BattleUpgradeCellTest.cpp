@@ -186,6 +186,24 @@ TEST_F(UpgradeCell, TheFirstSpawnCompletesTheSummonGuideAndALevelChangeKeepsTheC
   EXPECT_EQ(PriceText(AttrUpgradeType::Unit), "5");
 }
 
+TEST_F(UpgradeCell, HoldingAButtonRepeatsTheUpgradeAndEachRepeatIsPaid) {
+  // The summon guide would take every press outside its hole.
+  screens.user().GuideInfo[Data::GuideStep::SummonUnit] = true;
+  screens.Fire(HideGuidePrintFingerEventArgs::Create());
+  SetFood(10000);
+  // The power button of the first cell, on the 750 x 1560 screen (y up).
+  const float x = 12 + 152 + 144 + 69, y = 12 + 96 + 6 + 52;
+  screens.rig.game().engine().input().PointerDown(x, y);
+  screens.RunFrames(50);
+  screens.rig.game().engine().input().PointerUp(x, y);
+  screens.RunFrames(3);
+  const size_t upgrades = screens.Taped("Upgrade").size();
+  EXPECT_GE(upgrades, 5u) << "half a second to start, then every tenth";
+  EXPECT_LE(upgrades, 7u);
+  EXPECT_EQ(screens.Taped("FoodDrop").size(), upgrades);
+  EXPECT_EQ(cell->UpgradeTime(AttrUpgradeType::Power), static_cast<int>(upgrades));
+}
+
 TEST_F(UpgradeCell, AFreshRunStartsTheFirstKindAtItsFirstPrices) {
   SetFood(1000);
   Press(AttrUpgradeType::Power);
