@@ -85,8 +85,8 @@ TEST_F(ProcedurePreloadTest, TheBarShowsTheFillShareAndTheGroupsComeFromTheData)
   EXPECT_EQ(GameEntry::Procedure->procedureFsm()->GetData<int>("NextSceneId"), 2);
 
   // UI groups with the depths of their rows.
-  const std::pair<const char*, int> uiGroups[] = {{"Default", 10}, {"Popup", 20}, {"Guide", 30},
-                                                  {"Tips", 40},    {"Mask", 50},  {"Top", 60}};
+  const std::pair<const char*, int> uiGroups[] = {{"Default", 1}, {"Popup", 2}, {"Guide", 3},
+                                                  {"Tips", 4},    {"Mask", 5},  {"Top", 6}};
   for (const auto& [name, depth] : uiGroups) {
     auto* group = GameEntry::UI->GetUIGroup(name);
     ASSERT_NE(group, nullptr) << name;
