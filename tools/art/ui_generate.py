@@ -285,6 +285,8 @@ def battle_form():
         "panel_top": K.bar_strip(750, 160, NAVY, top_edge=False),
         "unit_slot": K.panel(120, 120, body=lighter(CREAM_DARK, 0.3), radius=20, shadow=False),
         "chest": K.icon(128, G.chest),
+        # Battle screens: the spawn price's greyed meat at the unit cap.
+        "icon_darou_hui": K.icon(96, g(G.meat, GREY)),
     }
 
 
