@@ -4,7 +4,6 @@
 
 #include "data/modules/DataCard.h"
 #include "data/modules/DataFunction.h"
-#include "data/modules/DataShop.h"
 #include "data/player/DataPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
@@ -20,7 +19,6 @@
 #include "platform/services/LocalizationPackage.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "services/sdk/OstraVantorSDK.h"
 #include "shell/analytics/GameAnalyticsManager.h"
 #include "shell/assets/LocalizationText.h"
 #include "shell/assets/SoundExtension.h"
@@ -45,23 +43,8 @@ T* Module(const char* name) {
 
 Data::DataPlayer* CardSkillScreenKit::Player() { return Module<Data::DataPlayer>("DataPlayer"); }
 Data::DataCard* CardSkillScreenKit::Cards() { return Module<Data::DataCard>("DataCard"); }
-Data::DataShop* CardSkillScreenKit::Shop() { return Module<Data::DataShop>("DataShop"); }
 Data::DataFunction* CardSkillScreenKit::Functions() { return Module<Data::DataFunction>("DataFunction"); }
 GameAnalyticsManager* CardSkillScreenKit::Analytics() { return GameAnalyticsManager::Instance; }
-
-std::string CardSkillScreenKit::GuideLogName(Data::GuideStep step) {
-  const char* stepName = "GuideStep";
-  switch (step) {
-    case Data::GuideStep::Battle: stepName = "Battle"; break;
-    case Data::GuideStep::SummonUnit: stepName = "SummonUnit"; break;
-    case Data::GuideStep::UpgradeUnlock: stepName = "UpgradeUnlock"; break;
-    case Data::GuideStep::CardSkillUnlock: stepName = "CardSkillUnlock"; break;
-    case Data::GuideStep::UseCardSKill: stepName = "UseCardSKill"; break;
-    case Data::GuideStep::DungeonUnlock: stepName = "DungeonUnlock"; break;
-    case Data::GuideStep::ResearchShow: stepName = "ResearchShow"; break;
-  }
-  return fmt::format("{0}_{1}", stepName, static_cast<int>(step));
-}
 
 void CardSkillScreenKit::Fire(const void* sender, Platform::Framework::GameEventArgs* e) {
   if (GameEntry::Event == nullptr) {
@@ -154,32 +137,6 @@ void CardSkillScreenKit::DestroyCell(Platform::GameObject* cell) {
   if (cell == nullptr || cell->IsDestroyed()) return;
   cell->SetActive(false);
   cell->world().Destroy(cell);
-}
-
-std::string CardSkillScreenKit::PlacementOf(Data::EnumShop offer) {
-  const Data::DataShop* shop = Shop();
-  const Data::ShopData* row = shop != nullptr ? shop->GetShopData(offer) : nullptr;
-  if (row == nullptr) {
-    Log::Error("Card screens: shop row {0} is missing; its video has no placement.", static_cast<int>(offer));
-    return {};
-  }
-  return row->AdId();
-}
-
-void CardSkillScreenKit::ShowRewardedVideo(Data::EnumShop offer, std::function<void(bool)> done) {
-  const std::string placement = PlacementOf(offer);
-  Data::DataPlayer* player = Player();
-  if (player != nullptr && player->GetSkipAdTicketCount() > 0) {
-    player->ViewAd(placement);
-    done(true);
-    return;
-  }
-  if (OstraVantorSDK::instance == nullptr) {
-    Log::Error("Card screens: there is no ad service; the video for '{0}' is not shown.", placement);
-    done(false);
-    return;
-  }
-  OstraVantorSDK::instance->ShowVideoAd(std::move(done), placement, "", "");
 }
 
 }  // namespace Corvel

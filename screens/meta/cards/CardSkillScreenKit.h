@@ -1,12 +1,9 @@
 // CardSkillScreenKit: what the card-skill screens reach outside themselves, in one place: the
-// player and card modules, events, sounds, words, analytics, forms and the ad-ticket rule for
-// rewarded videos. Each call that finds its service missing logs and does nothing.
+// player and card modules, events, sounds, words, analytics, forms and cell templates. Each call
+// that finds its service missing logs and does nothing.
 #pragma once
-#include <functional>
 #include <string>
 
-#include "data/modules/EnumShop.h"
-#include "data/player/GuideStep.h"
 #include "platform/core/UserData.h"
 #include "shell/assets/EnumSound.h"
 #include "shell/forms/EnumUIForm.h"
@@ -25,7 +22,6 @@ namespace Corvel::Data {
 class CardData;
 class DataCard;
 class DataPlayer;
-class DataShop;
 class DataFunction;
 }  // namespace Corvel::Data
 
@@ -38,13 +34,9 @@ class CardSkillScreenKit {
   // Null (logged) when the data component or the module is missing.
   static Data::DataPlayer* Player();
   static Data::DataCard* Cards();
-  static Data::DataShop* Shop();
   static Data::DataFunction* Functions();
   // Null without a logger (analytics is optional: not logged).
   static GameAnalyticsManager* Analytics();
-
-  // The name a guide step is logged under: "CardSkillUnlock_4", "UseCardSKill_5".
-  static std::string GuideLogName(Data::GuideStep step);
 
   static void Fire(const void* sender, Platform::Framework::GameEventArgs* e);
   static void PlaySound(EnumSound sound);
@@ -80,13 +72,6 @@ class CardSkillScreenKit {
   static float TemplateWidth(const std::string& templateAsset);
   // Hides the object at once (so layouts drop it) and destroys it at the end of the frame.
   static void DestroyCell(Platform::GameObject* cell);
-
-  // The ad-ticket rule: with an ad ticket, one is spent for the placement of the shop row and
-  // `done(true)` runs at once; otherwise a rewarded video is asked for and `done` runs when it
-  // ends (true: reward earned). Without an ad service `done(false)` runs at once (logged).
-  static void ShowRewardedVideo(Data::EnumShop offer, std::function<void(bool)> done);
-  // The rewarded-video placement of a shop row; empty (logged) without the row.
-  static std::string PlacementOf(Data::EnumShop offer);
 };
 
 }  // namespace Corvel

@@ -3,6 +3,7 @@
 #include "data/modules/CardData.h"
 #include "data/modules/DataCard.h"
 #include "data/player/DataPlayer.h"
+#include "data/player/GuideStepName.h"
 #include "data/player/PassMissionType.h"
 #include "platform/core/Log.h"
 #include "platform/engine/ComponentRegistry.h"
@@ -205,7 +206,7 @@ void UICardSkillDetailPopupForm::OnEquipOrRemoveBtnClick() {
     if (player->CheckGuideShouldBeShow(GuideStep::UseCardSKill) && cardSkillId == player->newPlayerGuidCardId) {
       player->userData.GuideInfo[GuideStep::UseCardSKill] = true;
       if (GameAnalyticsManager* analytics = Kit::Analytics())
-        analytics->LogGuideDesign(Kit::GuideLogName(GuideStep::UseCardSKill));
+        analytics->LogGuideDesign(Data::GuideStepName::LogName(GuideStep::UseCardSKill));
       Kit::Fire(this, HideGuidePrintFingerEventArgs::Create());
     }
   }

@@ -4,6 +4,7 @@
 
 #include "data/modules/DataCard.h"
 #include "data/player/DataPlayer.h"
+#include "data/player/GuideStepName.h"
 #include "data/player/PassMissionType.h"
 #include "platform/engine/JsonMath.h"
 #include "platform/core/Log.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "screens/battle/RewardedVideoOffer.h"
 #include "screens/meta/cards/CardSkillGacha.h"
 #include "screens/meta/cards/CardSkillScreenKit.h"
 #include "screens/meta/cards/CardSkillSlotRules.h"
@@ -216,7 +218,7 @@ void UICardSkillForm::OnOneBtnClicked() {
   const bool guided = player->CheckGuideShouldBeShow(GuideStep::CardSkillUnlock);
   if (guided) {
     player->userData.GuideInfo[GuideStep::CardSkillUnlock] = true;
-    if (GameAnalyticsManager* analytics = Kit::Analytics()) analytics->LogGuideDesign(Kit::GuideLogName(GuideStep::CardSkillUnlock));
+    if (GameAnalyticsManager* analytics = Kit::Analytics()) analytics->LogGuideDesign(Data::GuideStepName::LogName(GuideStep::CardSkillUnlock));
     Kit::Fire(this, HideGuidePrintFingerEventArgs::Create());
   }
   const int price = player->userData.oneBtnGemNum;
@@ -267,7 +269,7 @@ void UICardSkillForm::OnAdBtnClicked() {
     RefreshUI();
     return;
   }
-  Kit::ShowRewardedVideo(Data::EnumShop::AdCard, [form = Platform::GameObjectRef(&gameObject()), this](bool earned) {
+  RewardedVideoOffer::Watch(Data::EnumShop::AdCard, [form = Platform::GameObjectRef(&gameObject()), this](bool earned) {
     if (form.Get() == nullptr) {
       Log::Warning("UICardSkillForm: the page is gone; the ad draw is not granted.");
       return;
