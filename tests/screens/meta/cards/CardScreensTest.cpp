@@ -23,7 +23,9 @@
 #include "screens/meta/cards/UICardSkillForm.h"
 #include "screens/meta/cards/UIInventoryCardSkillCell.h"
 #include "screens/meta/cards/UIUnlockCardSkillRewardForm.h"
+#include "platform/framework/ReferencePool.h"
 #include "shell/events/HideGuidePrintFingerEventArgs.h"
+#include "shell/forms/UIItemsFlyParam.h"
 #include "shell/events/ItemUIChangeEventArgs.h"
 #include "shell/events/PassMissionValueChangeEventArgs.h"
 #include "shell/events/PlayerGemsShortageEventArgs.h"
@@ -131,6 +133,7 @@ TEST_F(CardScreens, TheFeatureRewardPaysItsGemsOnceSavesAndCountsThemUpAsTheyLan
     lastSeen = lastSeen || e.IsLast;
   });
   int& finger = rig.Count<ShowGuidePrintFingerEventArgs>();
+  const int flyRecordsBefore = Platform::Framework::ReferencePool::GetInfo<UIItemsFlyParam>().usingCount;
   UICardSkillForm* page = OpenPage();
   ASSERT_NE(page, nullptr);
   rig.game.RunFrames(2);
@@ -144,6 +147,9 @@ TEST_F(CardScreens, TheFeatureRewardPaysItsGemsOnceSavesAndCountsThemUpAsTheyLan
   EXPECT_EQ(finger, 1) << "gems enough for a draw: the guide points at the one draw";
   EXPECT_EQ(CardScreensRig::Form<UIUnlockCardSkillRewardForm>(EnumUIForm::UIUnlockCardSkillRewardForm), nullptr);
   ASSERT_TRUE(rig.game.RunUntil([&] { return landings.size() == 6; }, 300));
+  rig.game.RunFrames(3);
+  EXPECT_EQ(Platform::Framework::ReferencePool::GetInfo<UIItemsFlyParam>().usingCount, flyRecordsBefore)
+      << "the fly's parameter went back to the pool";
   const std::vector<std::pair<std::int64_t, std::int64_t>> expected{{7, 14}, {14, 21}, {21, 28}, {28, 35}, {35, 42}, {42, 47}};
   EXPECT_EQ(landings, expected);
   EXPECT_TRUE(lastSeen);
@@ -499,8 +505,11 @@ TEST_F(DrawResult, TenCardsFlyOutOneByOneAndTheCloseWaitsForTheBoxAndTheLastCard
   ASSERT_EQ(result->cards().size(), 10u);
   EXPECT_FALSE(CardScreensRig::Interactable(*result, "close_btn"));
   EXPECT_FALSE(CardScreensRig::Shown(*result, "close_btn/claim_text"));
+  Platform::Image* box = CardScreensRig::Child(*result, "blindbox")->GetComponent<Platform::Image>();
+  EXPECT_EQ(box->spriteName(), "CardSkillForm/blindbox_closed");
   rig.Seconds(1.3f);
   EXPECT_TRUE(result->closeHandlerAttached()) << "the box has opened";
+  EXPECT_EQ(box->spriteName(), "CardSkillForm/blindbox_open") << "the skeleton's frame is drawn";
   EXPECT_FALSE(CardScreensRig::Interactable(*result, "close_btn")) << "cards are still flying";
   rig.Seconds(1.0f);
   EXPECT_LT(landed, 10);
