@@ -42,7 +42,9 @@ const std::vector<std::string>& SpriteLoadManage::DefaultAtlasNames() {
       "Episode",  "Icons",      "Loading",   "MainForm",      "Shop",      "Texture",
       "UnitAtk",  "UnitIcon",   "UnitSkill", "UpgradeIcon",   "Pass",      "SevenDaysLoginForm",
       // The card-skill screens' own atlas.
-      "CardSkillForm"};
+      "CardSkillForm",
+      // The workshop, dungeon-event and research pages (tools/art/ui_workshop.py).
+      "WorkshopForm", "DungeonEvents"};
   return names;
 }
 
