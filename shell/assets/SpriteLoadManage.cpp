@@ -40,7 +40,11 @@ const std::vector<std::string>& SpriteLoadManage::DefaultAtlasNames() {
   static const std::vector<std::string> names{
       "BattleBg", "BattleForm", "BlessForm", "CardSkillIcon", "Community", "DungeonForm",
       "Episode",  "Icons",      "Loading",   "MainForm",      "Shop",      "Texture",
-      "UnitAtk",  "UnitIcon",   "UnitSkill", "UpgradeIcon",   "Pass",      "SevenDaysLoginForm"};
+      "UnitAtk",  "UnitIcon",   "UnitSkill", "UpgradeIcon",   "Pass",      "SevenDaysLoginForm",
+      // The card-skill screens' own atlas.
+      "CardSkillForm",
+      // The workshop, dungeon-event and research pages (tools/art/ui_workshop.py).
+      "WorkshopForm", "DungeonEvents"};
   return names;
 }
 
