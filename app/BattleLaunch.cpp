@@ -99,6 +99,11 @@ void BattleLaunch::Update() {
     return;
   }
   if (control != controller_) return;
+  // The page's own battle button closes it; a run started from here closes it whenever it
+  // opens (it may open a frame after the main form), or it would cover the HUD.
+  if (!quitAsked_ && GameEntry::UI != nullptr)
+    if (UGuiForm* page = UIExtension::GetUIForm(*GameEntry::UI, EnumUIForm::UIBattlePrepareForm))
+      UIExtension::CloseUIForm(*GameEntry::UI, page);
   if (control->battleState() == BattleState::Battling) sawBattling_ = true;
   if (sawBattling_ && control->battleState() == BattleState::Stop && !quitAsked_) {
     quitAsked_ = true;
