@@ -13,12 +13,13 @@ namespace Corvel {
 
 using Platform::BigInteger;
 
-BigInteger CounterFly::Step(const BigInteger& amount) {
+BigInteger CounterFly::Step(const BigInteger& amount, int pieces) {
+  if (pieces <= 0) return amount;
   // Division cuts toward zero, so only a positive amount needs rounding up.
-  return amount.Sign() > 0 ? (amount + (Pieces - 1)) / Pieces : amount / Pieces;
+  return amount.Sign() > 0 ? (amount + (pieces - 1)) / pieces : amount / pieces;
 }
 
-void CounterFly::Play(ItemType type, const BigInteger& amount, const BIorF& balanceAfter) {
+void CounterFly::Play(ItemType type, const BigInteger& amount, const BIorF& balanceAfter, int pieces) {
   struct Count {
     ItemType type;
     BigInteger step;
@@ -26,7 +27,7 @@ void CounterFly::Play(ItemType type, const BigInteger& amount, const BIorF& bala
     BIorF current;
     bool last = false;
   };
-  auto count = std::make_shared<Count>(Count{type, Step(amount), balanceAfter, BIorF(balanceAfter.bi - amount)});
+  auto count = std::make_shared<Count>(Count{type, Step(amount, pieces), balanceAfter, BIorF(balanceAfter.bi - amount)});
   BattleScreenKit::Fire(nullptr, ItemUIChangeEventArgs2::Create(count->current, BIorF(0), true, false, type));
   auto land = [count] {
     BIorF next(count->current.bi + count->step);
@@ -41,7 +42,7 @@ void CounterFly::Play(ItemType type, const BigInteger& amount, const BIorF& bala
   if (GameEntry::UI == nullptr) return;
   UIExtension::OpenUIForm(*GameEntry::UI, EnumUIForm::UIItemsFlyForm,
                           Platform::UserData(UIItemsFlyParam::Create(type, UIItemsFlyParam::FlyTrackType::PointExplosion_PointBack,
-                                                                     Pieces, land, {Platform::Vector3{0, 0, 0}})));
+                                                                     pieces, land, {Platform::Vector3{0, 0, 0}})));
 }
 
 }  // namespace Corvel

@@ -24,12 +24,13 @@ std::string RewardedVideoOffer::PlacementOf(Data::EnumShop row) {
   return data->AdId();
 }
 
-void RewardedVideoOffer::Watch(Data::EnumShop row, Result onResult) {
+void RewardedVideoOffer::Watch(Data::EnumShop row, Result onResult) { Watch(PlacementOf(row), std::move(onResult)); }
+
+void RewardedVideoOffer::Watch(const std::string& placement, Result onResult) {
   auto answer = [&onResult](bool earned) {
     if (onResult) onResult(earned);
   };
   Data::DataPlayer* player = BattleScreenKit::Player();
-  const std::string placement = PlacementOf(row);
   if (placement.empty() || player == nullptr) {
     answer(false);
     return;

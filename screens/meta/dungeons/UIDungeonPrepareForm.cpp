@@ -17,7 +17,7 @@
 #include "platform/ui/Text.h"
 #include "screens/meta/dungeons/DungeonEventRules.h"
 #include "screens/meta/pagekit/PageKit.h"
-#include "screens/meta/pagekit/VideoReward.h"
+#include "screens/battle/RewardedVideoOffer.h"
 #include "shell/events/DungeonBattleLevelTitleChangeEventArgs.h"
 #include "shell/events/LoadLevelEventArgs.h"
 #include "shell/events/PassMissionValueChangeEventArgs.h"
@@ -216,9 +216,9 @@ void UIDungeonPrepareForm::ResetKeyVideoOfTheDay() {
 
 void UIDungeonPrepareForm::OnEnterClick() {
   if (adEnterBtn != nullptr && adEnterBtn->gameObject().activeSelf()) {
-    const std::string placement = VideoReward::PlacementOf(Data::EnumShop::DungeonTicket);
+    const std::string placement = RewardedVideoOffer::PlacementOf(Data::EnumShop::DungeonTicket);
     Platform::ComponentRef<UIDungeonPrepareForm> self(this);
-    VideoReward::Show(placement, [self](bool earned) {
+    RewardedVideoOffer::Watch(placement, [self](bool earned) {
       // The keys are the player's even when the popup has gone meanwhile.
       if (!earned || !GrantKeyVideo()) return;
       if (UIDungeonPrepareForm* form = self.Get()) form->ShowKeyEntry();

@@ -14,7 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/meta/pagekit/PageKit.h"
-#include "screens/meta/pagekit/VideoReward.h"
+#include "screens/battle/RewardedVideoOffer.h"
 #include "screens/meta/workshop/WorkshopRules.h"
 #include "shell/entities/EventSubscriber.h"
 #include "shell/events/PassMissionValueChangeEventArgs.h"
@@ -186,9 +186,9 @@ void UIBattleUpgradeAttrCell::OnAdUpgradeBtnClick() {
   if (_workshopData == nullptr) return;
   PageKit::PlaySound(EnumSound::Levelup_1);
   const int id = _workshopData->Id();
-  const std::string placement = PageKit::Format(VideoReward::PlacementOf(Data::EnumShop::AdUpgrade), id);
+  const std::string placement = PageKit::Format(RewardedVideoOffer::PlacementOf(Data::EnumShop::AdUpgrade), id);
   Platform::ComponentRef<UIBattleUpgradeAttrCell> self(this);
-  VideoReward::Show(placement, [id, self](bool earned) {
+  RewardedVideoOffer::Watch(placement, [id, self](bool earned) {
     if (!earned || !GrantVideoLevel(id)) return;
     if (UIBattleUpgradeAttrCell* cell = self.Get()) cell->InnerRefreshUI();
     PageKit::Fire(nullptr, WatchAdSucceedEventArgs::Create());

@@ -9,7 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "screens/meta/pagekit/PageCounterFly.h"
+#include "screens/battle/CounterFly.h"
 #include "screens/meta/pagekit/PageKit.h"
 #include "shell/forms/UIBehavior.h"
 
@@ -63,7 +63,7 @@ void UIUnlockUIBattleUpgradeRewardForm::OnClaimBtnClick() {
   player->AddCoin(BIorF(amount), "WorkShop", "Upgrade_Unlock", true);
   player->userData.unlockRewardInfo[Data::EnumFunction::Upgrade_Unlock] = true;
   player->SaveData();
-  if (amount > 0) PageCounterFly::Play(ItemType::COIN, amount, player->userData.coinNum);
+  if (amount > 0) CounterFly::Play(ItemType::COIN, amount, player->userData.coinNum);
   Close();
 }
 
