@@ -14,9 +14,14 @@ const std::vector<TextIds::Entry>& TextIds::Entries() {
       {32, "UIAgreementForm_TermsService_Text"},
       {33, "UIAgreementForm_PrivacyPolicy_Text"},
       {34, "UIAgreementForm_Accept_Text"},
+      {418, "UIBlessCell_countdownText"},
       {419, "Bless_Name_Atk"},
       {420, "Bless_Name_Hp"},
       {421, "Bless_Name_Coin"},
+      // Bless popup.
+      {425, "UIBlessForm_titleText"},
+      {426, "UIBlessCell_FreeBtnText"},
+      {427, "UIBlessCell_AdBtnText"},
   };
   return entries;
 }

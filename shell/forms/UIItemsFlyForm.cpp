@@ -1,10 +1,12 @@
 #include "shell/forms/UIItemsFlyForm.h"
 
 #include <array>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/framework/ReferencePool.h"
 #include "platform/framework/SoundComponent.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
@@ -296,6 +298,8 @@ void UIItemsFlyForm::OnClose(bool isShutdown, const Platform::UserData& userData
   }
   flyItems.clear();
   closing_ = false;
+  // The overlay is the record's last user: it goes back to the pool with the form.
+  Platform::Framework::ReferencePool::Release(std::exchange(uIItemsFlyParam, nullptr));
 }
 
 }  // namespace Corvel
