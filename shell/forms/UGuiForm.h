@@ -20,6 +20,9 @@ namespace Corvel {
 class UGuiForm : public Platform::Framework::UIFormLogic {
  public:
   static constexpr int DepthFactor = 100;
+  // Each group gets a band of its own, so forms of a lower group never draw over a higher
+  // group's, however many of them are open.
+  static constexpr int GroupDepthFactor = 10000;
   static constexpr float FadeTime = 0.0f;
 
   UGuiForm();

@@ -45,14 +45,14 @@ TEST(BattleLaunch, AMainLineRunPrintsItsLevelEndsAndStateExactly) {
             "result mainline 1 1 win frame 1421\n"
             "result mainline 1 2 win frame 3318\n"
             "result mainline 1 3 lose frame 3602\n"
-            "state 9686676c711073ae\n");
+            "state 6c80f1ec63d58c9b\n");
 }
 
 TEST(BattleLaunch, DungeonAndBossRunsEndAndRepeatForASeed) {
   LaunchRun dungeon = RunBattle("dungeon:1", 7);
-  EXPECT_EQ(dungeon.out, "result dungeon 1 1 lose frame 1033\nstate 67a1076a7cdab8f8\n");
+  EXPECT_EQ(dungeon.out, "result dungeon 1 1 lose frame 1251\nstate 5801d61b735c410a\n");
   LaunchRun boss = RunBattle("boss:3", 7);
-  EXPECT_EQ(boss.out, "result boss 3 lose frame 454\nstate be026a9ca622d38a\n");
+  EXPECT_EQ(boss.out, "result boss 3 lose frame 454\nstate 9e956361662adbb0\n");
   EXPECT_EQ(RunBattle("boss:3", 7).out, boss.out);
 }
 

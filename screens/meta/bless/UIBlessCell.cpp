@@ -19,7 +19,7 @@
 #include "platform/ui/ComponentRef.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "screens/meta/rewards/RewardVideo.h"
+#include "screens/battle/RewardedVideoOffer.h"
 #include "shell/assets/EnumSound.h"
 #include "shell/assets/LocalizationText.h"
 #include "shell/assets/SoundExtension.h"
@@ -201,7 +201,7 @@ void UIBlessCell::OnAdBlessBtnClick() {
   }
   // The cell may be gone when a video answers.
   Platform::ComponentRef<UIBlessCell> self(this);
-  RewardVideo::Show(RewardVideo::Placement(shopRow->second), [self](bool earned) {
+  RewardedVideoOffer::Watch(shopRow->second, [self](bool earned) {
     if (UIBlessCell* cell = self.Get()) cell->VideoAdCallBack(earned);
   });
 }

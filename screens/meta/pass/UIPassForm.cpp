@@ -25,8 +25,8 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
-#include "screens/meta/rewards/RewardCounterFly.h"
-#include "screens/meta/rewards/RewardVideo.h"
+#include "screens/battle/CounterFly.h"
+#include "screens/battle/RewardedVideoOffer.h"
 #include "shell/analytics/GameAnalyticsManager.h"
 #include "shell/assets/EnumSound.h"
 #include "shell/assets/LocalizationText.h"
@@ -438,15 +438,15 @@ void UIPassForm::GrantReward(const Data::RewardTriple& reward, int level) {
     ItemType fly = ItemType::COMMONCARD;
     if (reward.id == EpicPassCard) fly = ItemType::EPICCARD;
     else if (reward.id != CommonPassCard) Log::Error("MyError: 通行证数据表发生更改");
-    RewardCounterFly::PlayCard(fly);
+    CounterFly::PlayCard(fly);
   } else if (reward.kind == CurrencyReward && reward.id == GemItem) {
     const int gems = static_cast<int>(reward.amount);
     dataPlayer->AddGem(gems, "PassForm", levelText, true);
-    RewardCounterFly::PlayGems(ItemType::GEM, gems, dataPlayer->userData.gem);
+    CounterFly::PlayGems(ItemType::GEM, gems, dataPlayer->userData.gem);
   } else if (reward.kind == CurrencyReward && reward.id == CoinItem) {
     const BIorF coins(static_cast<int>(std::trunc(reward.amount)));
     dataPlayer->AddCoin(coins, "PassForm", levelText, true);
-    RewardCounterFly::PlayCoins(ItemType::COIN, coins, dataPlayer->userData.coinNum);
+    CounterFly::Play(ItemType::COIN, coins.bi, dataPlayer->userData.coinNum);
   }
 }
 
@@ -490,7 +490,7 @@ void UIPassForm::OnClaimAll() {
 }
 
 std::string UIPassForm::VideoPlacement(int level) const {
-  const std::string format = RewardVideo::Placement(Data::EnumShop::AdPass);
+  const std::string format = RewardedVideoOffer::PlacementOf(Data::EnumShop::AdPass);
   try {
     return fmt::format(fmt::runtime(format), level);
   } catch (const fmt::format_error&) {
@@ -505,9 +505,9 @@ void UIPassForm::OnVideoClaim(RewardItem& item) {
   // A stale button never sells a level that is not reached.
   if (!Reached(item.level)) return;
   const int level = item.level;
-  const bool byTicket = RewardVideo::HasTicket();
+  const bool byTicket = dataPlayer->GetSkipAdTicketCount() > 0;
   Platform::ComponentRef<UIPassForm> self(this);
-  RewardVideo::Show(VideoPlacement(level), [self, level, byTicket](bool earned) {
+  RewardedVideoOffer::WatchPlacement(VideoPlacement(level), [self, level, byTicket](bool earned) {
     if (UIPassForm* form = self.Get()) form->FinishVideoClaim(level, earned, byTicket);
   });
   RefreshColumn(adItems_, true);
@@ -540,7 +540,7 @@ void UIPassForm::OnExpBuy() {
   PlayUISound(static_cast<int>(EnumSound::button));
   if (dataPlayer == nullptr || !dataPlayer->userData.canWatchExpAd) return;
   Platform::ComponentRef<UIPassForm> self(this);
-  RewardVideo::Show(RewardVideo::Placement(Data::EnumShop::AdPassExp), [self](bool earned) {
+  RewardedVideoOffer::Watch(Data::EnumShop::AdPassExp, [self](bool earned) {
     UIPassForm* form = self.Get();
     if (form == nullptr || form->dataPlayer == nullptr) return;
     if (!earned) {

@@ -16,7 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/meta/rewards/RewardCounterFly.h"
+#include "screens/battle/CounterFly.h"
 #include "screens/meta/tasks/DailyTaskDraw.h"
 #include "shell/analytics/GameAnalyticsManager.h"
 #include "shell/assets/EnumSound.h"
@@ -237,15 +237,15 @@ void UIDailyTaskForm::GrantReward(int missionId) {
     switch (currentBattleState) {
       case BattleState::Battling:
         if (GameEntry::Event) GameEntry::Event->Fire(this, PlayBattleGemAnim::Create(true, gems));
-        RewardCounterFly::PlayBattleGems(gems, dataPlayer->userData.gem);
+        CounterFly::PlayBattleGems(gems, dataPlayer->userData.gem);
         break;
-      case BattleState::Stop: RewardCounterFly::PlayGems(ItemType::GEM, gems, dataPlayer->userData.gem); break;
+      case BattleState::Stop: CounterFly::PlayGems(ItemType::GEM, gems, dataPlayer->userData.gem); break;
       case BattleState::Settlement: break;
     }
   } else if (reward.id == CoinItem) {
     const BIorF coins(static_cast<int>(std::trunc(reward.amount)));
     dataPlayer->AddCoin(coins, "DailyTask", reason, true);
-    RewardCounterFly::PlayCoins(ItemType::COIN, coins, dataPlayer->userData.coinNum);
+    CounterFly::Play(ItemType::COIN, coins.bi, dataPlayer->userData.coinNum);
   }
 }
 

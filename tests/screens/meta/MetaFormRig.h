@@ -63,6 +63,11 @@ class MetaFormRig : public ::testing::Test {
     if (auto* bar = game.engine().world().FindObjectOfType<UIUpdateResourceForm>(true)) bar->gameObject().SetActive(false);
     player = GameEntry::Data->GetData<Data::DataPlayer>();
     ASSERT_NE(player, nullptr);
+    // The main form opens the daily-task banner with itself; tests open their own.
+    if (UGuiForm* banner = UIExtension::GetUIForm(*GameEntry::UI, EnumUIForm::UIDailyTaskForm)) {
+      UIExtension::CloseUIForm(*GameEntry::UI, banner);
+      game.RunFrames(1);
+    }
     game.log().ClearLines();
   }
 
