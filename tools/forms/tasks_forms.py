@@ -178,12 +178,13 @@ def table_rows(name):
 # ---- daily-task banner -------------------------------------------------------------------------
 
 def daily_task_form():
-    banner = node("DailyTask", rect((0.5, 1), (0, -200), (690, 128), pivot=(0.5, 1)),
+    # On the prepare page the banner sits under the Battle button, clear of the episode card.
+    banner = node("DailyTask", rect((0.5, 1), (0, -1165), (690, 128), pivot=(0.5, 1)),
                   [image("TaskPass/task_banner", sliced=True, color="#00000080", raycast=True),
                    {"type": "Button", "transition": "ColorTint",
                     "colors": {"pressedColor": "#D0D0D0FF", "disabledColor": "#FFFFFFFF"}}],
                   [node("TaskIcon", rect((0, 0.5), (62, 0), (84, 84)), [image("TaskPass/task_scroll", preserveAspect=True)]),
-                   node("TaskNumBg", rect((0, 1), (116, -12), (190, 44), pivot=(0, 1)),
+                   node("TaskNumBg", rect((0, 1), (116, -12), (250, 44), pivot=(0, 1)),
                         [image("Community/plate_rare", sliced=True)],
                         [label("TaskNumText", stretch(10, 0, 10, 0), "Daily task 1/5", size=24)]),
                    label("TaskText", rect((0, 0), (116, 14), (420, 58), pivot=(0, 0)),
@@ -194,7 +195,7 @@ def daily_task_form():
                          size=22)])
     banner["children"][-1]["active"] = False
     return form("UIDailyTaskForm", {"type": "UIDailyTaskForm"},
-                [node("BattlePrepareFormPos", rect((0.5, 1), (0, -200), (10, 10), pivot=(0.5, 1))),
+                [node("BattlePrepareFormPos", rect((0.5, 1), (0, -1165), (10, 10), pivot=(0.5, 1))),
                  node("BattlingFormPos", rect((0.5, 0), (0, 330), (10, 10), pivot=(0.5, 0))),
                  banner])
 

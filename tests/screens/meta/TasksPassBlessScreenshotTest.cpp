@@ -23,6 +23,7 @@
 #include "screens/meta/bless/UIBlessForm.h"
 #include "screens/meta/pass/UIPassForm.h"
 #include "screens/meta/tasks/UIDailyTaskForm.h"
+#include "shell/events/HideGuidePrintFingerEventArgs.h"
 #include "shell/events/LanguageChangeEventArgs.h"
 #include "tests/screens/meta/MetaFormRig.h"
 
@@ -105,6 +106,10 @@ class MetaScreenshotTest : public Testing::MetaFormRig {
 };
 
 TEST_F(MetaScreenshotTest, EveryPageAndPopupIsDrawnAndEachIsItsOwn) {
+  // A player past the tutorial's first step, so no guide layer covers the popups.
+  record().GuideInfo[Data::GuideStep::Battle] = true;
+  record().GuideInfo[Data::GuideStep::SummonUnit] = true;
+  Fire(HideGuidePrintFingerEventArgs::Create());
   record().userExp = 560;
   record().passMissionRewardDic[1] = {true, true};
   record().ticketSkipAd = 0;
