@@ -202,6 +202,29 @@ TEST_F(BlessFormTest, ALevelWithoutABlessRowIsLoggedAndItsBonusStaysAsLaidOut) {
   EXPECT_TRUE(Shown(*form->_blessCells[1], "bless_ad_btn")) << "the rest of the cell still works";
 }
 
+TEST_F(BlessFormTest, ADayChangeOffersEachKindItsFreeActivationAgain) {
+  ForNewRecord();
+  Bless(EnumBlessType::Attack).lastActiveTime = Platform::DateTime::Now().ToUnixSeconds();
+  UIBlessForm* form = OpenBless();
+  ASSERT_NE(form, nullptr);
+  EXPECT_FALSE(Shown(*form->_blessCells[0], "bless_free_btn")) << "active";
+  EXPECT_TRUE(Shown(*form->_blessCells[1], "bless_ad_btn")) << "no free activation before the first day change";
+  form->Close(true);
+  game.RunFrames(1);
+
+  clock.Set(Noon(2024, 5, 4));
+  game.RunFrames(60);
+  for (auto it = record().blessDic.begin(); it != record().blessDic.end(); ++it)
+    EXPECT_TRUE(it.value().canFreeActive) << static_cast<int>(it.key());
+  form = OpenBless();
+  ASSERT_NE(form, nullptr);
+  // Yesterday's activation has run out as well.
+  for (int cell : {0, 1, 2}) {
+    EXPECT_TRUE(Shown(*form->_blessCells[cell], "bless_free_btn")) << cell;
+    EXPECT_FALSE(Shown(*form->_blessCells[cell], "bless_ad_btn")) << cell;
+  }
+}
+
 TEST_F(BlessFormTest, TheCloseButtonClosesThePopup) {
   UIBlessForm* form = OpenBless();
   ASSERT_NE(form, nullptr);

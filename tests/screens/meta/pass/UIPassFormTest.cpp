@@ -210,6 +210,13 @@ TEST_F(PassFormTest, TheDailyExpVideoGrantsItsExpOnceAndStaysUsedAcrossOpenings)
   EXPECT_EQ(record().userExp, 100);
   Reopen(form);
   EXPECT_FALSE(form->expBuyButton()->interactable());
+
+  // The day change offers the video again.
+  clock.Set(Noon(2024, 5, 4));
+  game.RunFrames(60);
+  EXPECT_TRUE(record().canWatchExpAd);
+  Reopen(form);
+  EXPECT_TRUE(form->expBuyButton()->interactable());
 }
 
 TEST_F(PassFormTest, TwoExpVideosInFlightGrantTheDaysExpOnce) {
