@@ -207,7 +207,8 @@ BLESS_KINDS = [("AttackCell", "BlessForm/bless_attack"), ("HealthCell", "BlessFo
 
 
 def bless_cell(name, icon, y):
-    right = (185, -70)
+    # The buttons and the countdown keep inside the cell's drawn border.
+    right = (165, -70)
     return node(name, rect(pos=(0, y), size=(620, 300)), [{"type": "UIBehavior"}, {"type": "UIBlessCell"}], [
         node("negative_bg", stretch(), [image("TaskPass/bless_cell", sliced=True)]),
         node("active_bg", stretch(), [image("TaskPass/bless_cell_active", sliced=True)], active=False),
@@ -221,7 +222,7 @@ def bless_cell(name, icon, y):
         node("clock_icon", rect(pos=(-108, 12), size=(34, 34)), [image("Icons/icon_clock", preserveAspect=True)]),
         label("countdown_text", rect(pos=(100, 12), size=(380, 34)), "30 min", size=22, color=INK_SOFT, outline=0,
               align="MiddleLeft"),
-        slider("level_slider", rect(pos=(-35, -78), size=(190, 34)), "Community/bar_fill_blue", 0.3,
+        slider("level_slider", rect(pos=(-58, -78), size=(180, 34)), "Community/bar_fill_blue", 0.3,
                [label("level_progress_text", stretch(), "0/2", size=22)]),
         node("countdown_bg", rect(pos=right, size=(250, 104)), [image("Community/panel_inset_dark", sliced=True)], [
             slider("countdown_slider", rect(pos=(0, -24), size=(210, 28)), "Community/bar_fill_gold", 1.0),
