@@ -24,9 +24,9 @@ std::string RewardedVideoOffer::PlacementOf(Data::EnumShop row) {
   return data->AdId();
 }
 
-void RewardedVideoOffer::Watch(Data::EnumShop row, Result onResult) { Watch(PlacementOf(row), std::move(onResult)); }
+void RewardedVideoOffer::Watch(Data::EnumShop row, Result onResult) { WatchPlacement(PlacementOf(row), std::move(onResult)); }
 
-void RewardedVideoOffer::Watch(const std::string& placement, Result onResult) {
+void RewardedVideoOffer::WatchPlacement(const std::string& placement, Result onResult) {
   auto answer = [&onResult](bool earned) {
     if (onResult) onResult(earned);
   };

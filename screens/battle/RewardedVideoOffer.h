@@ -27,8 +27,9 @@ class RewardedVideoOffer {
   // Applies the rule for the offer of `row`. A missing row, or no ad wrapper to show a video,
   // is logged and answers false at once.
   static void Watch(Data::EnumShop row, Result onResult);
-  // The same for a placement worked out by the caller (a row's AdId filled with an id).
-  static void Watch(const std::string& placement, Result onResult);
+  // The same for a placement built from a row's AdId (for example one per pass level). An empty
+  // placement answers false at once.
+  static void WatchPlacement(const std::string& placement, Result onResult);
   static bool IsVideoPending() { return pending_.has_value(); }
   // Drops a pending request unanswered, as a new run of the game starts with none.
   static void Reset() { pending_.reset(); }

@@ -1,6 +1,7 @@
 #include "shell/forms/UIItemsFlyForm.h"
 
 #include <array>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/engine/ComponentRegistry.h"

@@ -218,7 +218,7 @@ void UIDungeonPrepareForm::OnEnterClick() {
   if (adEnterBtn != nullptr && adEnterBtn->gameObject().activeSelf()) {
     const std::string placement = RewardedVideoOffer::PlacementOf(Data::EnumShop::DungeonTicket);
     Platform::ComponentRef<UIDungeonPrepareForm> self(this);
-    RewardedVideoOffer::Watch(placement, [self](bool earned) {
+    RewardedVideoOffer::WatchPlacement(placement, [self](bool earned) {
       // The keys are the player's even when the popup has gone meanwhile.
       if (!earned || !GrantKeyVideo()) return;
       if (UIDungeonPrepareForm* form = self.Get()) form->ShowKeyEntry();

@@ -188,7 +188,7 @@ void UIBattleUpgradeAttrCell::OnAdUpgradeBtnClick() {
   const int id = _workshopData->Id();
   const std::string placement = PageKit::Format(RewardedVideoOffer::PlacementOf(Data::EnumShop::AdUpgrade), id);
   Platform::ComponentRef<UIBattleUpgradeAttrCell> self(this);
-  RewardedVideoOffer::Watch(placement, [id, self](bool earned) {
+  RewardedVideoOffer::WatchPlacement(placement, [id, self](bool earned) {
     if (!earned || !GrantVideoLevel(id)) return;
     if (UIBattleUpgradeAttrCell* cell = self.Get()) cell->InnerRefreshUI();
     PageKit::Fire(nullptr, WatchAdSucceedEventArgs::Create());

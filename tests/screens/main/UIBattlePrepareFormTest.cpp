@@ -15,6 +15,7 @@
 #include "shell/events/OnlineRewardTimeCountDownEventArgs.h"
 #include "shell/events/RefreshBattlePrepareFormRedPointEventArgs.h"
 #include "shell/events/SendTroopEventArgs.h"
+#include "shell/forms/UIExtension.h"
 #include "tests/screens/main/MainScreensRig.h"
 
 namespace Corvel {
@@ -186,7 +187,7 @@ TEST_F(BattlePrepareFormTest, RedPointsAreRecomputedOnRequestAndThePassButtonAsk
   screens.RunFrames(1);
   EXPECT_EQ(screens.Taped("Refresh").size(), 1u);
   EXPECT_TRUE(page->shareRedPoint->activeSelf());
-  EXPECT_TRUE(screens.log().Contains(LogLevel::Info, "Form 132 is not in this build yet"));
+  EXPECT_TRUE(UIExtension::HasUIForm(*GameEntry::UI, EnumUIForm::UIPassForm)) << "the pass popup opens";
 }
 
 TEST_F(BattlePrepareFormTest, ThePageClosesWhenTheMainFormAnnouncesAnotherPage) {
