@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
@@ -32,6 +34,27 @@ bool JsonLocallizationHelper::ParseData(Platform::Framework::LocalizationCompone
     Platform::Log::Warning("Can not parse dictionary data with exception '{0}'.", e.what());
     return false;
   }
+}
+
+int JsonLocallizationHelper::AddMissingStrings(Platform::Framework::LocalizationComponent& localizationManager,
+                                               std::string_view dictionaryString, std::string_view language) {
+  std::vector<std::pair<std::string, std::string>> found;
+  try {
+    Platform::Json root = Platform::Json::parse(dictionaryString);
+    if (!root.is_array()) throw std::runtime_error("the dictionary is not a JSON array");
+    for (const auto& element : root) {
+      auto record = LocalizationSerializableObject::FromJson(element);
+      if (record.language != language) continue;
+      for (auto& entry : record.dic) found.push_back(std::move(entry));
+    }
+  } catch (const std::exception& e) {
+    Platform::Log::Warning("Can not parse dictionary data with exception '{0}'.", e.what());
+    return 0;
+  }
+  int added = 0;
+  for (auto& [key, text] : found)
+    if (!localizationManager.HasRawString(key) && localizationManager.AddRawString(key, std::move(text))) ++added;
+  return added;
 }
 
 }  // namespace Corvel

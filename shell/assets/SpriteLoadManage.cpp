@@ -40,7 +40,8 @@ const std::vector<std::string>& SpriteLoadManage::DefaultAtlasNames() {
   static const std::vector<std::string> names{
       "BattleBg", "BattleForm", "BlessForm", "CardSkillIcon", "Community", "DungeonForm",
       "Episode",  "Icons",      "Loading",   "MainForm",      "Shop",      "Texture",
-      "UnitAtk",  "UnitIcon",   "UnitSkill", "UpgradeIcon",   "Pass",      "SevenDaysLoginForm"};
+      "UnitAtk",  "UnitIcon",   "UnitSkill", "UpgradeIcon",   "Pass",      "SevenDaysLoginForm",
+      "ShopSettings"};
   return names;
 }
 

@@ -1,5 +1,6 @@
 // LocalizeText: a text whose words come from the dictionaries: each time it is enabled it shows
-// the localization component's string for its dictionary key. Template field "dictionaryKey".
+// the localization component's string for its dictionary key, in the current language's font.
+// Template field "dictionaryKey".
 #pragma once
 #include <string>
 

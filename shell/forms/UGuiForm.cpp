@@ -121,7 +121,7 @@ void UGuiForm::OnUpdate(float elapseSeconds, float realElapseSeconds) {
 void UGuiForm::OnDepthChanged(int uiGroupDepth, int depthInUIGroup) {
   const int oldDepth = Depth();
   UIFormLogic::OnDepthChanged(uiGroupDepth, depthInUIGroup);
-  const int baseDepth = (uiGroupDepth + depthInUIGroup) * DepthFactor + OriginalDepth();
+  const int baseDepth = uiGroupDepth * GroupDepthFactor + depthInUIGroup * DepthFactor + OriginalDepth();
   m_CachedCanvasContainer = gameObject().GetComponentsInChildren<Platform::Canvas>(true);
   for (Platform::Canvas* canvas : m_CachedCanvasContainer)
     canvas->SetSortingOrder(baseDepth + (canvas->sortingOrder() - oldDepth));

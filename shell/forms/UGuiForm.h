@@ -20,6 +20,9 @@ namespace Corvel {
 class UGuiForm : public Platform::Framework::UIFormLogic {
  public:
   static constexpr int DepthFactor = 100;
+  // Sorting orders per group depth: every form of a group draws above every form of a lower
+  // group, however many forms that group holds (a popup over the main form and its page).
+  static constexpr int GroupDepthFactor = 10000;
   static constexpr float FadeTime = 0.0f;
 
   UGuiForm();

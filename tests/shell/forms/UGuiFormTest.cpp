@@ -36,7 +36,7 @@ class UGuiFormTest : public ::testing::Test {
   FormTestRig rig;
 };
 
-TEST_F(UGuiFormTest, DepthIsGroupPlusPlaceTimesHundredPlusTheAuthoredOrder) {
+TEST_F(UGuiFormTest, DepthIsGroupTimesTenThousandPlusPlaceTimesHundredPlusTheAuthoredOrder) {
   // Three forms in "Popup" (depth 2): the last opened is at depth 3 in the group.
   FormProbe* bottom = OpenAndShow(EnumUIForm::UISettingForm);
   OpenAndShow(EnumUIForm::UITipsForm);
@@ -45,10 +45,10 @@ TEST_F(UGuiFormTest, DepthIsGroupPlusPlaceTimesHundredPlusTheAuthoredOrder) {
   ASSERT_NE(top, nullptr);
 
   EXPECT_EQ(top->OriginalDepth(), 5);
-  EXPECT_EQ(top->Depth(), 505);
-  EXPECT_EQ(NestedCanvas(top)->sortingOrder(), 507) << "a nested canvas keeps its offset, inactive or not";
-  EXPECT_EQ(bottom->Depth(), 305);
-  EXPECT_EQ(NestedCanvas(bottom)->sortingOrder(), 307);
+  EXPECT_EQ(top->Depth(), 20305);
+  EXPECT_EQ(NestedCanvas(top)->sortingOrder(), 20307) << "a nested canvas keeps its offset, inactive or not";
+  EXPECT_EQ(bottom->Depth(), 20105);
+  EXPECT_EQ(NestedCanvas(bottom)->sortingOrder(), 20107);
   EXPECT_TRUE(top->FormCanvas()->overrideSorting());
 
   top->Close(true);
@@ -56,8 +56,8 @@ TEST_F(UGuiFormTest, DepthIsGroupPlusPlaceTimesHundredPlusTheAuthoredOrder) {
   FormProbe* again = OpenAndShow(EnumUIForm::UITipsForm);
   ASSERT_EQ(again, top) << "the closed instance is reused";
   EXPECT_EQ(again->OriginalDepth(), 5) << "read once, at init";
-  EXPECT_EQ(again->Depth(), 505);
-  EXPECT_EQ(NestedCanvas(again)->sortingOrder(), 507);
+  EXPECT_EQ(again->Depth(), 20305);
+  EXPECT_EQ(NestedCanvas(again)->sortingOrder(), 20307);
 }
 
 TEST_F(UGuiFormTest, InitStretchesTheFormAndAddsWhatItNeeds) {
@@ -130,7 +130,7 @@ TEST_F(UGuiFormTest, GroupHelpersSortGroupsByDepth) {
   EXPECT_EQ(canvas->sortingOrder(), 400);
   FormProbe* form = OpenAndShow(EnumUIForm::UISettingForm);
   ASSERT_NE(form, nullptr);
-  EXPECT_EQ(form->Depth(), 505) << "(4 + 1) x 100 + 5";
+  EXPECT_EQ(form->Depth(), 40105) << "4 x 10000 + 1 x 100 + 5";
 }
 
 TEST_F(UGuiFormTest, SetMainFontKeepsAFontAndRefusesNone) {
