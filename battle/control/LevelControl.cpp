@@ -272,6 +272,8 @@ void LevelControl::Clear() {
   battleState_ = BattleState::Stop;
   pause_ = false;
   liveUnits_.clear();
+  // The next controller reads its day from the player preferences again.
+  currentDay = DateTime::MinValue();
 }
 
 void LevelControl::SubscribeEvents(bool subscribe) {

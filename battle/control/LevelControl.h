@@ -260,11 +260,16 @@ class LevelControl : public Platform::Framework::IReference {
   void UpdateBattlingFormLevelInfo(bool isWin, Data::LevelType type, int episode, int level, int bossMainLineLevel);
   void ReportLevelEnd(bool isWin);
 
-  // clocks (filled by the day-change and online-reward work)
+  // clocks: day change and daily resets, online rewards, pass missions (LevelControlClocks.cpp)
   void CheckAndFireDayChangeEvent();
   void CheckAndFireMinuteChangeEvent();
+  void RecoverUserDailyItem();
+  void RecoverUserOnlineReward();
+  void RecoverOpenShareTime();
   void InitUserExpDic();
   void InitPassMission();
+  void ClaimPassExpReward(int taskId);
+  void CheckLevelUpAndReward();
 
   struct PendingSettlement {
     bool isWin = false;

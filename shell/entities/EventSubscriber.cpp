@@ -45,7 +45,9 @@ void EventSubscriber::UnSubscribe(int id, const EventHandler& handler) {
 void EventSubscriber::UnSubscribeAll() {
   if (GameEntry::Event != nullptr) {
     for (const auto& [id, handlers] : dicEventHandler_) {
-      for (const auto& handler : handlers) GameEntry::Event->Unsubscribe(id, handler);
+      // At shutdown the event component lets go of every handler before the forms close.
+      for (const auto& handler : handlers)
+        if (GameEntry::Event->Check(id, handler)) GameEntry::Event->Unsubscribe(id, handler);
     }
   }
   dicEventHandler_.clear();

@@ -20,8 +20,8 @@ namespace Corvel {
 class UGuiForm : public Platform::Framework::UIFormLogic {
  public:
   static constexpr int DepthFactor = 100;
-  // Sorting orders per group depth: every form of a group draws above every form of a lower
-  // group, however many forms that group holds (a popup over the main form and its page).
+  // Each group gets a band of its own, so forms of a lower group never draw over a higher
+  // group's, however many of them are open.
   static constexpr int GroupDepthFactor = 10000;
   static constexpr float FadeTime = 0.0f;
 

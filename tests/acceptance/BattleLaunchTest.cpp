@@ -42,17 +42,17 @@ TEST(BattleLaunch, AMainLineRunPrintsItsLevelEndsAndStateExactly) {
   LaunchRun run = RunBattle("mainline:1:1", 7);
   EXPECT_EQ(run.code, 0);
   EXPECT_EQ(run.out,
-            "result mainline 1 1 win frame 1579\n"
-            "result mainline 1 2 win frame 3511\n"
-            "result mainline 1 3 lose frame 3827\n"
-            "state 93ab1dbe1937852d\n");
+            "result mainline 1 1 win frame 1421\n"
+            "result mainline 1 2 win frame 3318\n"
+            "result mainline 1 3 lose frame 3602\n"
+            "state 6c80f1ec63d58c9b\n");
 }
 
 TEST(BattleLaunch, DungeonAndBossRunsEndAndRepeatForASeed) {
   LaunchRun dungeon = RunBattle("dungeon:1", 7);
-  EXPECT_EQ(dungeon.out, "result dungeon 1 1 lose frame 1033\nstate b1cf3f40373e6a8d\n");
+  EXPECT_EQ(dungeon.out, "result dungeon 1 1 lose frame 1033\nstate 67a1076a7cdab8f8\n");
   LaunchRun boss = RunBattle("boss:3", 7);
-  EXPECT_EQ(boss.out, "result boss 3 lose frame 430\nstate e77b88e9bb334080\n");
+  EXPECT_EQ(boss.out, "result boss 3 lose frame 454\nstate 063503ac8889abca\n");
   EXPECT_EQ(RunBattle("boss:3", 7).out, boss.out);
 }
 

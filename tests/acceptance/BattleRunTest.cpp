@@ -1,7 +1,7 @@
 // Whole battles, headless and seeded, through the level procedure: the first main-line level is
 // won by the starting army and advances the stored level; a defeat and the episode's last level
 // open the settlement, which grants and stops the battle; a dungeon tier and a boss fight run to
-// their ends.
+// their ends. The settlement is claimed as a player would, with its Home button.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,8 @@
 #include "platform/core/Json.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/framework/UIComponent.h"
+#include "platform/ui/Button.h"
+#include "screens/battle/UISettlementForm.h"
 #include "shell/entry/GameEntry.h"
 #include "shell/events/LoadBossLevelEventArgs.h"
 #include "shell/forms/EnumUIForm.h"
@@ -30,6 +32,13 @@ Platform::Json StoredRecord(const std::string& userDir) {
 }
 
 bool SettlementOpen() { return UIExtension::HasUIForm(*GameEntry::UI, EnumUIForm::UISettlementForm); }
+
+// Taps Home on an open settlement; true once the battle has stopped.
+bool ClaimUntilStopped(BattleRig& rig) {
+  if (auto* settlement = dynamic_cast<UISettlementForm*>(UIExtension::GetUIForm(*GameEntry::UI, EnumUIForm::UISettlementForm)))
+    if (!settlement->claimed() && settlement->homeButton() != nullptr) rig.game().Click(settlement->homeButton()->gameObject());
+  return rig.control().battleState() == BattleState::Stop;
+}
 
 TEST(BattleRun, TheStartingArmyWinsTheFirstMainLineLevelAndTheStoredLevelAdvances) {
   BattleRig rig;
@@ -62,7 +71,7 @@ TEST(BattleRun, ADefeatOpensTheSettlementWhichGrantsTheBattleCoinsAndStops) {
   const int coinsBefore = static_cast<int>(rig.player().userData.coinNum);
 
   ASSERT_TRUE(rig.RunUntil(SettlementOpen, 10));
-  ASSERT_TRUE(rig.RunUntil([&] { return rig.control().battleState() == BattleState::Stop; }, 200));
+  ASSERT_TRUE(rig.RunUntil([&] { return ClaimUntilStopped(rig); }, 200));
   EXPECT_EQ(static_cast<int>(rig.player().userData.coinNum), coinsBefore + battleCoins);
   EXPECT_EQ(rig.player().userData.battleFailCount, 1);
   EXPECT_TRUE(rig.OwnUnits().empty());
@@ -88,7 +97,7 @@ TEST(BattleRun, TheLastLevelOfAnEpisodeSettlesWithEveryCoinDropIncludingTheFinis
   EXPECT_EQ(rig.control().levelInitData.currentMainLineEpisodeLevel, 1);
   EXPECT_EQ(rig.player().userData.currentHighestEpisode, 4);
   EXPECT_EQ(rig.player().userData.currentEpisodeLevel, 1);
-  ASSERT_TRUE(rig.RunUntil([&] { return rig.control().battleState() == BattleState::Stop; }, 200));
+  ASSERT_TRUE(rig.RunUntil([&] { return ClaimUntilStopped(rig); }, 200));
   // Episode 3's crown is 2.6.
   EXPECT_EQ(static_cast<int>(rig.player().userData.coinNum) - coinsBefore,
             static_cast<int>(static_cast<float>(static_cast<int>(dropped)) * 2.6f));
@@ -97,8 +106,7 @@ TEST(BattleRun, TheLastLevelOfAnEpisodeSettlesWithEveryCoinDropIncludingTheFinis
 TEST(BattleRun, ADungeonTierRunsToItsEnd) {
   BattleRig rig;
   rig.StartLevel(LevelType::Dungeon, 1, 1);
-  ASSERT_TRUE(rig.RunUntil(
-      [&] { return !rig.levelEnds().empty() && rig.control().battleState() == BattleState::Stop; }, 60000));
+  ASSERT_TRUE(rig.RunUntil([&] { return ClaimUntilStopped(rig) && !rig.levelEnds().empty(); }, 60000));
   EXPECT_EQ(rig.levelEnds().front().levelType, LevelType::Dungeon);
   EXPECT_FALSE(rig.levelEnds().back().isWin);
   // Dungeon enemies came one at a time from the map's spawn cells.
@@ -121,7 +129,7 @@ TEST(BattleRun, ABossFightRunsToItsEnd) {
   ASSERT_TRUE(rig.RunUntilLevelEnd(60000));
   EXPECT_EQ(rig.levelEnds().back().levelType, LevelType::Boss);
   EXPECT_EQ(rig.levelEnds().back().level, 3);
-  ASSERT_TRUE(rig.RunUntil([&] { return rig.control().battleState() == BattleState::Stop; }, 400));
+  ASSERT_TRUE(rig.RunUntil([&] { return ClaimUntilStopped(rig); }, 400));
 }
 
 }  // namespace

@@ -279,6 +279,11 @@ def main_form():
     s["tab_selected"] = K.panel(150, 150, body=lighter(GOLD, 0.2), radius=26)
     s["currency_bg"] = K.plate(200, 56, darker(NAVY, 0.2))
     s["red_point"] = K.red_point(28)
+    # The battle page's side buttons (share, online reward, seven-day login, pass, bless).
+    side = {"side_share": (BLUE, G.people), "side_online": (TEAL, G.clock), "side_sign_in": (ORANGE, G.gift),
+            "side_pass": (PURPLE, G.crown), "side_bless": (GREEN, G.star)}
+    for name, (color, glyph) in side.items():
+        s[name] = K.badge(112, color, glyph, shape="circle", glyph_scale=0.6, rim=INK)
     return s
 
 
@@ -295,6 +300,8 @@ def battle_form():
         "panel_top": K.bar_strip(750, 160, NAVY, top_edge=False),
         "unit_slot": K.panel(120, 120, body=lighter(CREAM_DARK, 0.3), radius=20, shadow=False),
         "chest": K.icon(128, G.chest),
+        # Battle screens: the spawn price's greyed meat at the unit cap.
+        "icon_darou_hui": K.icon(96, g(G.meat, GREY)),
     }
 
 

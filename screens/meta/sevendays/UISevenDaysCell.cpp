@@ -15,8 +15,8 @@
 #include "platform/framework/ReferencePool.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "screens/meta/rewards/MetaAdTicketRule.h"
-#include "screens/meta/rewards/MetaCounterFly.h"
+#include "screens/battle/CounterFly.h"
+#include "screens/battle/RewardedVideoOffer.h"
 #include "screens/meta/rewards/MetaData.h"
 #include "screens/meta/sevendays/UIRewardItemCell.h"
 #include "shell/analytics/GameAnalyticsManager.h"
@@ -37,7 +37,7 @@ using Platform::Log;
 
 namespace {
 
-constexpr int kSevenDaysShopRow = 25;  // EnumShop::AdSevenDays: its AdId takes the day
+constexpr Data::EnumShop kSevenDaysShopRow = Data::EnumShop::AdSevenDays;  // its AdId takes the day
 constexpr int kCommonCardReward = 11;
 constexpr int kEpicCardReward = 19;
 
@@ -170,7 +170,7 @@ void UISevenDaysCell::OnAdRewardClick() {
   const Data::ValueTuple<int, int>* state = DayState(MetaData<DataPlayer>(), dayIndex_);
   if (state == nullptr || state->Item2 != Claimable) return;
   const int day = dayIndex_;
-  MetaAdTicketRule::ShowVideoOrSpendTicket(MetaAdTicketRule::Placement(kSevenDaysShopRow, day), [day](bool earned) {
+  RewardedVideoOffer::WatchPlacement(RewardedVideoOffer::PlacementOf(kSevenDaysShopRow, day), [day](bool earned) {
     if (earned) GrantAdReward(day);
   });
 }
@@ -210,19 +210,19 @@ void UISevenDaysCell::GrantReward(const Data::RewardTriple& reward, int day) {
     ItemType fly = ItemType::COMMONCARD;
     if (reward.id == kEpicCardReward) fly = ItemType::EPICCARD;
     else if (reward.id != kCommonCardReward) Log::Error("MyError: 7日签到数据表发生更改");
-    MetaCounterFly::PlayFlyCardAnim(fly);
+    CounterFly::PlayCard(fly);
     return;
   }
   if (reward.kind == UIRewardItemCell::CurrencyKind && reward.id == UIRewardItemCell::GemId) {
     const int amount = static_cast<int>(reward.amount);
     player->AddGem(amount, "SevenDays", reason, true);
-    MetaCounterFly::PlayFlyGemsAnim(amount, MetaCounterFly::CurrencyPieces, ItemType::GEM, player->userData.gem);
+    CounterFly::PlayWhole(ItemType::GEM, amount, player->userData.gem);
     return;
   }
   if (reward.kind == UIRewardItemCell::CurrencyKind && reward.id == UIRewardItemCell::CoinId) {
     const BIorF amount(static_cast<std::int64_t>(reward.amount));
     player->AddCoin(amount, "SevenDays", reason, true);
-    MetaCounterFly::PlayFlyCoinAnim(amount, MetaCounterFly::CurrencyPieces, ItemType::COIN, player->userData.coinNum);
+    CounterFly::Play(ItemType::COIN, amount.bi, player->userData.coinNum);
     return;
   }
   Log::Warning("Seven-day login: day {0}'s reward ({1}, {2}) is neither a card nor coins or gems; nothing is granted.",

@@ -13,7 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/meta/rewards/MetaCounterFly.h"
+#include "screens/battle/CounterFly.h"
 #include "screens/meta/rewards/MetaData.h"
 #include "shell/analytics/GameAnalyticsManager.h"
 #include "shell/assets/EnumSound.h"
@@ -103,7 +103,7 @@ void UIShareForm::GameShareSuccessEvent(const void*, Platform::Framework::GameEv
 
 void UIShareForm::PlayFlyGemsAnim(std::int64_t deltaItemCount, int flyItemCount, ItemType itemType) {
   if (dataPlayer == nullptr) return;
-  MetaCounterFly::PlayFlyGemsAnim(deltaItemCount, flyItemCount, itemType, dataPlayer->userData.gem);
+  CounterFly::PlayWhole(itemType, deltaItemCount, dataPlayer->userData.gem, flyItemCount);
 }
 
 }  // namespace Corvel

@@ -15,8 +15,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/meta/rewards/MetaAdTicketRule.h"
-#include "screens/meta/rewards/MetaCounterFly.h"
+#include "screens/battle/CounterFly.h"
+#include "screens/battle/RewardedVideoOffer.h"
 #include "screens/meta/rewards/MetaData.h"
 #include "shell/assets/EnumSound.h"
 #include "shell/assets/LocalizationText.h"
@@ -219,7 +219,7 @@ void UIShopItemCell::OnAdBtnClick() {
   if (shopData_ == nullptr) return;
   const EnumShop row = enumShop_;
   Platform::ComponentRef<UIShopItemCell> self(this);
-  MetaAdTicketRule::ShowVideoOrSpendTicket(shopData_->AdId(), [row, self](bool earned) {
+  RewardedVideoOffer::WatchPlacement(shopData_->AdId(), [row, self](bool earned) {
     if (earned) GrantVideo(row, self);
   });
 }
@@ -260,7 +260,7 @@ void UIShopItemCell::AddPlayerResource(const Data::ShopData& data) {
     default: Log::Error("错误的Icon名字"); break;
   }
   player->SaveData();
-  MetaCounterFly::PlayFlyGemsAnim(FlyTotal, MetaCounterFly::CurrencyPieces, flyType, player->userData.gem);
+  CounterFly::PlayWhole(flyType, FlyTotal, player->userData.gem);
 }
 
 void UIShopItemCell::OnPlayerAdTicketChange(const void*, Platform::Framework::GameEventArgs&) {

@@ -41,6 +41,21 @@ MetaScreensRig::MetaScreensRig(GameHarness::Options options, Platform::DateTime 
   for (EnumUIForm standing :
        {EnumUIForm::UIMaskForm, EnumUIForm::UIGuideForm, EnumUIForm::UITipsForm, EnumUIForm::UIScreenAdaptMaskForm})
     Close(standing);
+  // The main form pops the seven-day login by itself for a new player; the tests start from a
+  // new player's record as it was before that popup (a record with claims is left as it is).
+  Close(EnumUIForm::UISevenDaysLoginForm);
+  game_->RunFrames(1);
+  if (GameEntry::Data != nullptr) {
+    auto& user = player().userData;
+    auto& days = user.sevenDaysRewardInfo;
+    const bool onlyDayOneUnlocked =
+        !days.empty() && days[0] == Data::ValueTuple<int, int>{1, 1} &&
+        std::all_of(days.begin() + 1, days.end(), [](const auto& day) { return day == Data::ValueTuple<int, int>{0, 0}; });
+    if (onlyDayOneUnlocked) {
+      days[0] = {0, 0};
+      user.hasDailyLoginPopup = false;
+    }
+  }
   Platform::PublisherLibraryStandIn::Instance().SetFrameDelay(2);
   game_->RunFrames(1);
   game_->log().ClearLines();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/framework/ReferencePool.h"
 #include "shell/entry/GameEntry.h"
 #include "shell/events/DateChangedEventArgs.h"
@@ -96,6 +97,17 @@ TEST_F(EventSubscriberTest, UnSubscribeAllDropsEveryPairSoALaterUnSubscribeThrow
   EXPECT_EQ(rig.events->Count(OnlineRewardEventArgs::EventId()), 0);
   EXPECT_TRUE(subscriber->Empty());
   EXPECT_THROW(subscriber->UnSubscribe(DateChangedEventArgs::EventId(), First()), std::invalid_argument);
+}
+
+TEST_F(EventSubscriberTest, UnSubscribeAllAfterTheComponentLetGoLogsNothing) {
+  subscriber->Subscribe(DateChangedEventArgs::EventId(), First());
+  subscriber->Subscribe(OnlineRewardEventArgs::EventId(), Second());
+  rig.events->Unsubscribe(DateChangedEventArgs::EventId(), First());  // as the component's shutdown does
+  Platform::LogCapture log;
+  subscriber->UnSubscribeAll();
+  EXPECT_EQ(log.Count(Platform::LogLevel::Error), 0);
+  EXPECT_EQ(rig.events->Count(OnlineRewardEventArgs::EventId()), 0);
+  EXPECT_TRUE(subscriber->Empty());
 }
 
 TEST_F(EventSubscriberTest, ReleasingClearsTheRecordWithoutUnsubscribing) {

@@ -36,7 +36,7 @@ class UGuiFormTest : public ::testing::Test {
   FormTestRig rig;
 };
 
-TEST_F(UGuiFormTest, DepthIsGroupTimesTenThousandPlusPlaceTimesHundredPlusTheAuthoredOrder) {
+TEST_F(UGuiFormTest, DepthIsTheGroupsBandPlusPlaceTimesHundredPlusTheAuthoredOrder) {
   // Three forms in "Popup" (depth 2): the last opened is at depth 3 in the group.
   FormProbe* bottom = OpenAndShow(EnumUIForm::UISettingForm);
   OpenAndShow(EnumUIForm::UITipsForm);
