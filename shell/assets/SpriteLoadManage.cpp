@@ -41,7 +41,9 @@ const std::vector<std::string>& SpriteLoadManage::DefaultAtlasNames() {
       "BattleBg", "BattleForm", "BlessForm", "CardSkillIcon", "Community", "DungeonForm",
       "Episode",  "Icons",      "Loading",   "MainForm",      "Shop",      "Texture",
       "UnitAtk",  "UnitIcon",   "UnitSkill", "UpgradeIcon",   "Pass",      "SevenDaysLoginForm",
-      "ShopSettings"};
+      "ShopSettings",
+      // The card-skill screens' own atlas.
+      "CardSkillForm"};
   return names;
 }
 

@@ -15,7 +15,7 @@ namespace Corvel {
 class SpriteLoadManage {
  public:
   static void LoadAtlas(const std::string& atlasName, std::function<void()> callback = {});
-  // The 18 atlases every screen uses, in request order.
+  // The atlases every screen uses, in request order.
   static void LoadDefaultAtlas();
   static const std::vector<std::string>& DefaultAtlasNames();
   // Null when the atlas is not cached or has no such sprite.

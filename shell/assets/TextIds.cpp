@@ -56,6 +56,18 @@ const std::vector<TextIds::Entry>& TextIds::Entries() {
       {414, "UISettingForm_rate_us_btn_text"},
       {415, "UISettingForm_privacy_btn_text"},
       {416, "UISettingForm_language_text"},
+      // Card-skill page, its popups and the ad-draw count-down (shared with the shop cells).
+      {64, "UIBlindboxStierCardSkillForm_claim_text"},
+      {68, "UICardSkillDetailPopupForm_upgradeBtn_upgradeBtnText"},
+      {69, "UICardSkillDetailPopupForm_equipBtn_equipBtnText"},
+      {70, "UICardSkillDetailPopupForm_removeBtn_Text"},
+      {71, "UICardSkillDetailPopupForm_fullTipsBg_fullTipsText"},
+      {72, "UICardSkillForm_activeBg_titleText"},
+      {73, "UICardSkillForm_inventoryBg_titleText"},
+      {84, "UICardSkillForm_buyNewCardBgtext"},
+      {126, "UIUnlockCardSkillRewardForm_title_bg_title_text"},
+      {127, "UIUnlockCardSkillRewardForm_battle_popup_bg_describe"},
+      {128, "UIUnlockCardSkillRewardForm_claim_btn_Text"},
       // Battle screens (HUD, upgrades, pause, settlement, lucky unit, luck bag).
       {35, "UIBattlePauseForm_Background_end_text"},
       {36, "UIBattlePauseForm_go_in_btn_text"},

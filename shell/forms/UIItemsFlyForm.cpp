@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/ComponentRegistry.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/framework/ReferencePool.h"
 #include "platform/framework/SoundComponent.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
@@ -296,6 +297,9 @@ void UIItemsFlyForm::OnClose(bool isShutdown, const Platform::UserData& userData
   }
   flyItems.clear();
   closing_ = false;
+  // The open parameter came from the reference pool; it goes back once the fly is over.
+  Platform::Framework::ReferencePool::Release(uIItemsFlyParam);
+  uIItemsFlyParam = nullptr;
 }
 
 }  // namespace Corvel

@@ -6,7 +6,8 @@
 //   track 2 (single): the first icon flies to the counter; one callback, then it closes.
 // Several may be open at once. A request with nothing to fly (no parameter, count 0 or an
 // unknown track) closes at once without callbacks. Closing kills the icons' tweens and pending
-// delays, so nothing calls back into a closed (and later reused) form.
+// delays, so nothing calls back into a closed (and later reused) form, and gives the open
+// parameter back to the reference pool.
 #pragma once
 #include <memory>
 #include <string>

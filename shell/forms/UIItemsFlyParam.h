@@ -1,7 +1,7 @@
 // UIItemsFlyParam: what an items-fly animation opens with: the item (its icon, sound and
 // counter), the track, how many icons fly, a callback per arriving icon and the start point
-// (element 0, in world units of the UI: canvas units / 100). A pooled record; the form keeps it
-// until its next open.
+// (element 0, in world units of the UI: canvas units / 100). A pooled record; the form gives it
+// back to the pool when it closes.
 #pragma once
 #include <functional>
 #include <vector>
@@ -35,7 +35,12 @@ class UIItemsFlyParam : public Platform::Framework::IReference {
     record->PassPointsInPath = std::move(passPointsInPath);
     return record;
   }
-  void Clear() override {}
+  // Back in the pool the record lets go of its callback (and what it holds) and its points.
+  void Clear() override {
+    competedCallback = nullptr;
+    PassPointsInPath.clear();
+    ItemCount = 0;
+  }
 };
 
 }  // namespace Corvel
