@@ -43,7 +43,9 @@ const std::vector<std::string>& SpriteLoadManage::DefaultAtlasNames() {
       "UnitAtk",  "UnitIcon",   "UnitSkill", "UpgradeIcon",   "Pass",      "SevenDaysLoginForm",
       "ShopSettings",
       // The card-skill screens' own atlas.
-      "CardSkillForm"};
+      "CardSkillForm",
+      // The workshop, dungeon-event and research pages (tools/art/ui_workshop.py).
+      "WorkshopForm", "DungeonEvents"};
   return names;
 }
 
