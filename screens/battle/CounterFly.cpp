@@ -1,18 +1,44 @@
 #include "screens/battle/CounterFly.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
+#include "platform/core/Log.h"
+#include "platform/framework/ReferencePool.h"
 #include "platform/framework/UIComponent.h"
 #include "screens/battle/BattleScreenKit.h"
 #include "shell/entry/GameEntry.h"
 #include "shell/events/ItemUIChangeEventArgs.h"
 #include "shell/events/ItemUIChangeEventArgs2.h"
+#include "shell/events/PlayBattleGemAnim.h"
 #include "shell/forms/UIExtension.h"
 #include "shell/forms/UIItemsFlyParam.h"
 
 namespace Corvel {
 
 using Platform::BigInteger;
+
+namespace {
+
+void OpenFly(ItemType type, int pieces, UIItemsFlyParam::Callback onLanding) {
+  auto* param = UIItemsFlyParam::Create(type, UIItemsFlyParam::FlyTrackType::PointExplosion_PointBack, pieces,
+                                        std::move(onLanding), {Platform::Vector3{0, 0, 0}});
+  std::optional<int> serial;
+  if (GameEntry::UI != nullptr) serial = UIExtension::OpenUIForm(*GameEntry::UI, EnumUIForm::UIItemsFlyForm, param);
+  if (serial) return;
+  Platform::Log::Warning("CounterFly: the items-fly form did not open; the counter is set at once.");
+  if (param->competedCallback)
+    for (int i = 0; i < pieces; ++i) param->competedCallback();
+  Platform::Framework::ReferencePool::Release(param);
+}
+
+std::int64_t StepOf(std::int64_t amount, int pieces = CounterFly::Pieces) {
+  if (pieces <= 0) return amount;
+  return amount > 0 ? (amount + pieces - 1) / pieces : amount / pieces;
+}
+
+}  // namespace
 
 BigInteger CounterFly::Step(const BigInteger& amount) {
   // Division cuts toward zero, so only a positive amount needs rounding up.
@@ -42,12 +68,11 @@ void CounterFly::Play(ItemType type, const BigInteger& amount, const BIorF& bala
   OpenFly(type, Pieces, land);
 }
 
-void CounterFly::PlayWhole(ItemType type, std::int64_t amount, std::int64_t balanceAfter, int pieces) {
+void CounterFly::PlayGems(ItemType type, std::int64_t amount, std::int64_t balanceAfter, int pieces) {
   struct Count {
     std::int64_t current, target, step;
   };
-  const std::int64_t step = pieces <= 0 ? amount : amount > 0 ? (amount + pieces - 1) / pieces : amount / pieces;
-  auto count = std::make_shared<Count>(Count{balanceAfter - amount, balanceAfter, step});
+  auto count = std::make_shared<Count>(Count{balanceAfter - amount, balanceAfter, StepOf(amount, pieces)});
   OpenFly(type, pieces, [count, type] {
     std::int64_t next = count->current + count->step;
     const bool last = next >= count->target || count->step <= 0;
@@ -57,13 +82,22 @@ void CounterFly::PlayWhole(ItemType type, std::int64_t amount, std::int64_t bala
   });
 }
 
-void CounterFly::PlayCard(ItemType cardType) { OpenFly(cardType, 1, {}); }
-
-void CounterFly::OpenFly(ItemType type, int pieces, std::function<void()> onLanding) {
-  if (GameEntry::UI == nullptr) return;
-  UIExtension::OpenUIForm(*GameEntry::UI, EnumUIForm::UIItemsFlyForm,
-                          Platform::UserData(UIItemsFlyParam::Create(type, UIItemsFlyParam::FlyTrackType::PointExplosion_PointBack,
-                                                                     pieces, std::move(onLanding), {Platform::Vector3{0, 0, 0}})));
+void CounterFly::PlayBattleGems(std::int64_t amount, std::int64_t balanceAfter) {
+  struct Count {
+    std::int64_t current, target, step, unreported;
+  };
+  auto count = std::make_shared<Count>(Count{balanceAfter - amount, balanceAfter, StepOf(amount), amount});
+  OpenFly(ItemType::BattleGem, Pieces, [count] {
+    if (count->current + count->step < count->target && count->step > 0) {
+      count->current += count->step;
+      return;
+    }
+    BattleScreenKit::Fire(nullptr, PlayBattleGemAnim::Create(false, static_cast<int>(count->unreported)));
+    count->unreported = 0;
+    count->current = count->target;
+  });
 }
+
+void CounterFly::PlayCard(ItemType cardType) { OpenFly(cardType, 1, {}); }
 
 }  // namespace Corvel

@@ -3,11 +3,12 @@
 // one in whole steps of ceil(amount / 6), one step per landing icon, the landing that reaches
 // the balance (and every later one) flagged last. The counter state lives with the flight, not
 // with the screen that asked for it, so the screen may close before the icons land.
-// Whole-number counters (gems, keys, tickets) fly the same way without the first event, and a
-// card flies alone, counting nothing.
+// Gems count the same way over whole numbers without the first event; the battle's gem counter
+// is told once, when the landings reach the balance; a card flies alone and counts nothing.
+// When the items-fly form can not open, every landing happens at once, so counters still end on
+// the balance.
 #pragma once
 #include <cstdint>
-#include <functional>
 
 #include "platform/core/BigInteger.h"
 #include "shell/forms/ItemType.h"
@@ -23,13 +24,12 @@ class CounterFly {
   static Platform::BigInteger Step(const Platform::BigInteger& amount);
   // Fires the first counter event (the old balance), then opens the items-fly form.
   static void Play(ItemType type, const Platform::BigInteger& amount, const BIorF& balanceAfter);
-  // ItemUIChangeEventArgs per landing icon, counting from balanceAfter - amount to balanceAfter.
-  static void PlayWhole(ItemType type, std::int64_t amount, std::int64_t balanceAfter, int pieces = Pieces);
-  // One COMMONCARD or EPICCARD icon to the card spot.
+  // ItemUIChangeEventArgs per landing, no first event.
+  static void PlayGems(ItemType type, std::int64_t amount, std::int64_t balanceAfter, int pieces = Pieces);
+  // PlayBattleGemAnim(false, amount) at the landing that reaches the balance, 0 at later ones.
+  static void PlayBattleGems(std::int64_t amount, std::int64_t balanceAfter);
+  // One COMMONCARD or EPICCARD icon, nothing counted.
   static void PlayCard(ItemType cardType);
-
- private:
-  static void OpenFly(ItemType type, int pieces, std::function<void()> onLanding);
 };
 
 }  // namespace Corvel

@@ -36,9 +36,7 @@ std::string RewardedVideoOffer::PlacementOf(Data::EnumShop row, int formatArgume
   }
 }
 
-void RewardedVideoOffer::Watch(Data::EnumShop row, Result onResult) {
-  WatchPlacement(PlacementOf(row), std::move(onResult));
-}
+void RewardedVideoOffer::Watch(Data::EnumShop row, Result onResult) { WatchPlacement(PlacementOf(row), std::move(onResult)); }
 
 void RewardedVideoOffer::WatchPlacement(const std::string& placement, Result onResult) {
   auto answer = [&onResult](bool earned) {

@@ -30,7 +30,7 @@ class RewardedVideoOffer {
   // Applies the rule for the offer of `row`. A missing row, or no ad wrapper to show a video,
   // is logged and answers false at once.
   static void Watch(Data::EnumShop row, Result onResult);
-  // The same for a placement already worked out (a row's AdId filled with a day, say); an empty
+  // The same for a placement built from a row's AdId (for example one per pass level). An empty
   // placement answers false at once.
   static void WatchPlacement(const std::string& placement, Result onResult);
   static bool IsVideoPending() { return pending_.has_value(); }

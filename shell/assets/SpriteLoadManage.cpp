@@ -45,7 +45,9 @@ const std::vector<std::string>& SpriteLoadManage::DefaultAtlasNames() {
       // The card-skill screens' own atlas.
       "CardSkillForm",
       // The workshop, dungeon-event and research pages (tools/art/ui_workshop.py).
-      "WorkshopForm", "DungeonEvents"};
+      "WorkshopForm", "DungeonEvents",
+      // Daily tasks, battle pass and bless.
+      "TaskPass"};
   return names;
 }
 

@@ -95,9 +95,14 @@ const std::vector<TextIds::Entry>& TextIds::Entries() {
       {118, "UISettlementForm_battle_popup_bg_claim_btn_text"},
       {354, "UILuckBagAwardForm_popup_bg_free_food_text"},
       {360, "UIBattlingForm_battle_boss_incomming_in_text"},
+      {418, "UIBlessCell_countdownText"},
       {419, "Bless_Name_Atk"},
       {420, "Bless_Name_Hp"},
       {421, "Bless_Name_Coin"},
+      // Bless popup.
+      {425, "UIBlessForm_titleText"},
+      {426, "UIBlessCell_FreeBtnText"},
+      {427, "UIBlessCell_AdBtnText"},
   };
   return entries;
 }

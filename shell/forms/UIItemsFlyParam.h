@@ -35,11 +35,12 @@ class UIItemsFlyParam : public Platform::Framework::IReference {
     record->PassPointsInPath = std::move(passPointsInPath);
     return record;
   }
-  // Back in the pool the record lets go of its callback (and what it holds) and its points.
   void Clear() override {
-    competedCallback = nullptr;
     PassPointsInPath.clear();
+    FlyItemType = ItemType::COIN;
+    FlyType = FlyTrackType::PointExplosion_PointBack;
     ItemCount = 0;
+    competedCallback = nullptr;
   }
 };
 

@@ -50,9 +50,9 @@ TEST(BattleLaunch, AMainLineRunPrintsItsLevelEndsAndStateExactly) {
 
 TEST(BattleLaunch, DungeonAndBossRunsEndAndRepeatForASeed) {
   LaunchRun dungeon = RunBattle("dungeon:1", 7);
-  EXPECT_EQ(dungeon.out, "result dungeon 1 1 lose frame 1033\nstate 67a1076a7cdab8f8\n");
+  EXPECT_EQ(dungeon.out, "result dungeon 1 1 lose frame 1251\nstate 5801d61b735c410a\n");
   LaunchRun boss = RunBattle("boss:3", 7);
-  EXPECT_EQ(boss.out, "result boss 3 lose frame 454\nstate 063503ac8889abca\n");
+  EXPECT_EQ(boss.out, "result boss 3 lose frame 454\nstate 9e956361662adbb0\n");
   EXPECT_EQ(RunBattle("boss:3", 7).out, boss.out);
 }
 

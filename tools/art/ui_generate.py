@@ -222,8 +222,9 @@ def pass_atlas():
     G.sticker(s, G.trophy(G.Pen(s, 540, 30, 680, 170)))
     banner = (s.result(), [48, 48, 48, 48])
     return {
-        "ui_pass_point_1": K.dot(40, GREY),
-        "ui_pass_point_2": K.dot(40, GOLD),
+        # The pass form draws a reached level with point 1 and a level ahead with point 2.
+        "ui_pass_point_1": K.dot(40, GOLD),
+        "ui_pass_point_2": K.dot(40, GREY),
         "pass_bar": K.bar_fill(300, 32, GOLD),
         "pass_bar_back": K.bar_back(300, 32),
         "pass_lock": K.icon(64, G.lock),

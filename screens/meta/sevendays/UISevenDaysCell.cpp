@@ -216,7 +216,7 @@ void UISevenDaysCell::GrantReward(const Data::RewardTriple& reward, int day) {
   if (reward.kind == UIRewardItemCell::CurrencyKind && reward.id == UIRewardItemCell::GemId) {
     const int amount = static_cast<int>(reward.amount);
     player->AddGem(amount, "SevenDays", reason, true);
-    CounterFly::PlayWhole(ItemType::GEM, amount, player->userData.gem);
+    CounterFly::PlayGems(ItemType::GEM, amount, player->userData.gem);
     return;
   }
   if (reward.kind == UIRewardItemCell::CurrencyKind && reward.id == UIRewardItemCell::CoinId) {

@@ -103,7 +103,7 @@ void UIShareForm::GameShareSuccessEvent(const void*, Platform::Framework::GameEv
 
 void UIShareForm::PlayFlyGemsAnim(std::int64_t deltaItemCount, int flyItemCount, ItemType itemType) {
   if (dataPlayer == nullptr) return;
-  CounterFly::PlayWhole(itemType, deltaItemCount, dataPlayer->userData.gem, flyItemCount);
+  CounterFly::PlayGems(itemType, deltaItemCount, dataPlayer->userData.gem, flyItemCount);
 }
 
 }  // namespace Corvel

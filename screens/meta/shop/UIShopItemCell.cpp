@@ -260,7 +260,7 @@ void UIShopItemCell::AddPlayerResource(const Data::ShopData& data) {
     default: Log::Error("错误的Icon名字"); break;
   }
   player->SaveData();
-  CounterFly::PlayWhole(flyType, FlyTotal, player->userData.gem);
+  CounterFly::PlayGems(flyType, FlyTotal, player->userData.gem);
 }
 
 void UIShopItemCell::OnPlayerAdTicketChange(const void*, Platform::Framework::GameEventArgs&) {

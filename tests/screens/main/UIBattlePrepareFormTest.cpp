@@ -187,7 +187,7 @@ TEST_F(BattlePrepareFormTest, RedPointsAreRecomputedOnRequestAndThePassButtonAsk
   screens.RunFrames(1);
   EXPECT_EQ(screens.Taped("Refresh").size(), 1u);
   EXPECT_TRUE(page->shareRedPoint->activeSelf());
-  EXPECT_TRUE(screens.log().Contains(LogLevel::Info, "Form 132 is not in this build yet"));
+  EXPECT_TRUE(UIExtension::HasUIForm(*GameEntry::UI, EnumUIForm::UIPassForm)) << "the pass popup opens";
 }
 
 TEST_F(BattlePrepareFormTest, ThePageClosesWhenTheMainFormAnnouncesAnotherPage) {

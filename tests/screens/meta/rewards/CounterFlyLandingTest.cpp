@@ -52,7 +52,7 @@ TEST_F(CounterFlyLanding, WholeNumbersCountUpInRoundedUpStepsToTheBalance) {
   };
   for (const Case& c : cases) {
     landings.clear();
-    CounterFly::PlayWhole(ItemType::GEM, c.amount, c.balance, c.pieces);
+    CounterFly::PlayGems(ItemType::GEM, c.amount, c.balance, c.pieces);
     ASSERT_TRUE(rig.LandFlies());
     EXPECT_EQ(landings, c.expected) << c.amount << " of " << c.balance;
   }
