@@ -4,10 +4,8 @@
 // step changed, and a second start of the game on the same user dir must show it.
 //
 // The table grows with the pages: each page adds its steps in the order a player would take
-// them. Still to come from the other pages: a workshop level, a research level, a card draw of
-// ten and an equipped card, a dungeon with the free entry and a boss fight with a key, a daily
-// task, a pass reward and a bless. Pages opened here by id are to be opened through the main
-// form's toggles and the battle page's side buttons once those land.
+// them. Still to come: a research level, an equipped card, a dungeon with the free entry and a
+// boss fight with a key, a daily task and a pass reward. Pages are opened here by id.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,13 +25,19 @@
 #include "platform/services/LocalizationPackage.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "screens/meta/bless/UIBlessCell.h"
+#include "screens/meta/bless/UIBlessForm.h"
+#include "screens/meta/cards/UICardSkillForm.h"
 #include "screens/meta/sevendays/UISevenDaysCell.h"
+#include "screens/meta/workshop/UIBattleUpgradeAttrCell.h"
+#include "screens/meta/workshop/UIBattleUpgradeForm.h"
 #include "screens/meta/sevendays/UISevenDaysLoginForm.h"
 #include "screens/meta/shop/UIShopForm.h"
 #include "screens/meta/shop/UIShopItemCell.h"
 #include "screens/meta/settings/UISettingForm.h"
 #include "shell/forms/UISevenDaysLoginParam.h"
 #include "shell/entry/GameEntry.h"
+#include "shell/forms/UIBehavior.h"
 #include "shell/forms/UIExtension.h"
 #include "tests/screens/meta/MetaScreensRig.h"
 
@@ -45,6 +49,9 @@ using Testing::GameHarness;
 using Testing::MetaScreensRig;
 
 constexpr std::uint32_t kSeed = 20240515;
+// Prices of the shipped tables the steps pay.
+constexpr int kFirstPowerLevelCoins = 44;
+constexpr int kTenCardsGems = 180;
 
 // The booted game a step drives, with the few moves the steps share.
 class BetweenBattlesRun {
@@ -92,8 +99,14 @@ struct Step {
 // The record the run starts from, after consent: a fresh one with enough of every currency.
 struct Start {
   std::int64_t coins = 0;
-  int gems = 0, tickets = 0, keys = 0;
+  int gems = 0, tickets = 0, keys = 0, cardCopies = 0;
 };
+
+int CardCopies(const Data::UserData& user) {
+  int copies = 0;
+  for (const auto& [id, card] : user.CollectedCardSkills) copies += card.Item3;
+  return copies;
+}
 
 std::vector<Step> Steps(Start& start) {
   return {
@@ -146,6 +159,53 @@ std::vector<Step> Steps(Start& start) {
          EXPECT_TRUE(ticket->countDown()->activeSelf());
          run.CloseAndWait(EnumUIForm::UIShopForm);
        }},
+      {"workshop: the first power level",
+       [&](BetweenBattlesRun& run) {
+         run.record().unlockRewardInfo[Data::EnumFunction::Upgrade_Unlock] = true;  // the first-visit gift taken
+         auto* page = dynamic_cast<UIBattleUpgradeForm*>(run.Open(EnumUIForm::UIBattleUpgradeForm));
+         ASSERT_NE(page, nullptr);
+         run.rig.RunFrames(1);
+         UIBattleUpgradeAttrCell* power = nullptr;
+         for (Platform::Transform* child : page->Attributes()->children())
+           if (auto* cell = child->gameObject().GetComponent<UIBattleUpgradeAttrCell>();
+               cell && cell->workshopData() && cell->workshopData()->Id() == 1)
+             power = cell;
+         ASSERT_NE(power, nullptr);
+         ASSERT_TRUE(run.rig.Click(power->gameObject(), "attribute_upgrade_btn"));
+         run.Settle();
+         run.CloseAndWait(EnumUIForm::UIBattleUpgradeForm);
+       },
+       [&](const Data::UserData& saved, const auto&) { EXPECT_EQ(saved.workshopAttributeLevel.at(1), 1); },
+       [&](BetweenBattlesRun& run) { EXPECT_EQ(run.record().workshopAttributeLevel.at(1), 1); }},
+      {"cards: a draw of ten",
+       [&](BetweenBattlesRun& run) {
+         run.record().GuideInfo[Data::GuideStep::CardSkillUnlock] = true;  // past the guided first draw
+         start.cardCopies = CardCopies(run.record());
+         auto* page = dynamic_cast<UICardSkillForm*>(run.Open(EnumUIForm::UICardSkillForm));
+         ASSERT_NE(page, nullptr);
+         ASSERT_TRUE(run.rig.Click(page->gameObject(), "adapt/buyBg/tenBtn"));
+         run.Settle();
+         run.CloseAndWait(EnumUIForm::UIBlindboxStierCardSkillForm);
+         run.CloseAndWait(EnumUIForm::UICardSkillForm);
+       },
+       [&](const Data::UserData& saved, const auto&) { EXPECT_EQ(CardCopies(saved), start.cardCopies + 10); },
+       [&](BetweenBattlesRun& run) { EXPECT_EQ(CardCopies(run.record()), start.cardCopies + 10); }},
+      {"bless: the day's free health blessing",
+       [&](BetweenBattlesRun& run) {
+         run.record().blessDic.at(Data::EnumBlessType::Health).canFreeActive = true;
+         auto* form = dynamic_cast<UIBlessForm*>(run.Open(EnumUIForm::UIBlessForm));
+         ASSERT_NE(form, nullptr);
+         ASSERT_EQ(form->_blessCells.size(), 3u);
+         UIBlessCell& health = *form->_blessCells[1];
+         ASSERT_TRUE(run.rig.game().Click(health.behavior()->FindButton("bless_free_btn")->gameObject()));
+         run.rig.RunFrames(2);
+         run.CloseAndWait(EnumUIForm::UIBlessForm);
+       },
+       [&](const Data::UserData& saved, const auto&) {
+         EXPECT_EQ(saved.blessDic.at(Data::EnumBlessType::Health).blessExp, 1);
+         EXPECT_FALSE(saved.blessDic.at(Data::EnumBlessType::Health).canFreeActive);
+       },
+       [&](BetweenBattlesRun& run) { EXPECT_EQ(run.record().blessDic.at(Data::EnumBlessType::Health).blessExp, 1); }},
       {"language: to Chinese and back",
        [&](BetweenBattlesRun& run) {
          ASSERT_NE(run.Open(EnumUIForm::UISettingForm), nullptr);
@@ -209,9 +269,10 @@ TEST(BetweenBattles, EveryStepIsSavedAndShownAtTheNextStart) {
     coinsAfterRun = static_cast<std::int64_t>(run.record().coinNum);
     gemsAfterRun = run.record().gem;
   }
-  // Every currency the steps spent or won, from the day-1 coins to the bought gems.
-  EXPECT_EQ(coinsAfterRun, start.coins + 500);
-  EXPECT_EQ(gemsAfterRun, start.gems + 100);
+  // Every currency the steps spent or won: the day-1 coins less the workshop level, the bought
+  // gems less the draw of ten.
+  EXPECT_EQ(coinsAfterRun, start.coins + 500 - kFirstPowerLevelCoins);
+  EXPECT_EQ(gemsAfterRun, start.gems + 100 - kTenCardsGems);
 
   Data::PlayerSaveStore store(userDir + "/player.es3");
   std::optional<Data::UserData> saved = store.Load();
