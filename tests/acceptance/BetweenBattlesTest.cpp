@@ -213,7 +213,14 @@ std::vector<Step> Steps(Start& start) {
          UGuiForm* form = UIExtension::GetUIForm(*GameEntry::UI, EnumUIForm::UISettingForm);
          EXPECT_EQ(MetaScreensRig::Child(form->gameObject(), "popup_bg/titleBg/title_text")->GetComponent<Platform::Text>()->text(),
                    "设置");
+         // The standing battle page under the popup is re-written too.
+         UGuiForm* prepare = UIExtension::GetUIForm(*GameEntry::UI, EnumUIForm::UIBattlePrepareForm);
+         ASSERT_NE(prepare, nullptr);
+         auto* choose = MetaScreensRig::Child(prepare->gameObject(), "adapt/episode_info/episode_title_bg/EpisodeChooseText");
+         ASSERT_NE(choose, nullptr);
+         EXPECT_EQ(choose->GetComponent<Platform::Text>()->text(), "选择章节");
          run.Tap(EnumUIForm::UISettingForm, "popup_bg/language_row/chooser/left_btn");
+         EXPECT_EQ(choose->GetComponent<Platform::Text>()->text(), "Choose an episode");
        },
        [&](const Data::UserData&, const Platform::Framework::SettingComponent& settings) {
          EXPECT_EQ(settings.GetInt("Setting.Language", 0), Platform::LocalizationPackage::English);

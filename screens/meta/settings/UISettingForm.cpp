@@ -17,6 +17,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/battle/prepare/UIBattlePrepareForm.h"
+#include "screens/meta/main/UIMainForm.h"
 #include "screens/meta/rewards/MetaData.h"
 #include "shell/assets/EnumSound.h"
 #include "shell/assets/LanguageDictionaries.h"
@@ -25,7 +27,6 @@
 #include "shell/assets/SpriteLoadManage.h"
 #include "shell/entry/BuiltinDataComponent.h"
 #include "shell/events/LanguageChangeEventArgs.h"
-#include "shell/forms/ILanguageForm.h"
 #include "shell/forms/UIBehavior.h"
 #include "shell/forms/UIExtension.h"
 
@@ -210,8 +211,11 @@ void UISettingForm::OnLanguageStep(int direction) {
 
 void UISettingForm::RefreshStandingForms() {
   if (GameEntry::UI == nullptr) return;
-  for (EnumUIForm id : {EnumUIForm::UIBattlePrepareForm, EnumUIForm::UIMainForm})
-    if (auto* form = dynamic_cast<ILanguageForm*>(UIExtension::GetUIForm(*GameEntry::UI, id))) form->SetLanguage();
+  // A form that is not open is skipped.
+  if (auto* prepare = dynamic_cast<UIBattlePrepareForm*>(UIExtension::GetUIForm(*GameEntry::UI, EnumUIForm::UIBattlePrepareForm)))
+    prepare->SetLanguage();
+  if (auto* main = dynamic_cast<UIMainForm*>(UIExtension::GetUIForm(*GameEntry::UI, EnumUIForm::UIMainForm)))
+    main->SetLanguage();
 }
 
 void UISettingForm::OpenAddress(const std::string& address) {
