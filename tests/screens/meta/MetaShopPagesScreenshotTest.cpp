@@ -1,6 +1,6 @@
-// The seven-day login, the shop, its purchase popup, the settings (in English and in Chinese),
-// the rating and the share popups drawn in a real (offscreen) window over the booted game: each
-// shot is drawn (many colours) and differs from every other. The frames are kept in the build
+// The seven-day login, the shop and the settings (each in English and in Chinese), the purchase,
+// rating and share popups drawn in a real (offscreen) window over the booted game: each shot is
+// drawn (many colours) and differs from every other. The frames are kept in the build
 // dir (meta-shop-<page>.png) for a look.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -18,6 +18,9 @@
 #include "screens/meta/sevendays/UISevenDaysCell.h"
 #include "screens/meta/sevendays/UISevenDaysLoginForm.h"
 #include "screens/meta/settings/UIRatingForm.h"
+#include "platform/framework/EventComponent.h"
+#include "shell/entry/GameEntry.h"
+#include "shell/events/MainFormTogglesEventArgs.h"
 #include "shell/forms/UISevenDaysLoginParam.h"
 #include "tests/screens/meta/MetaScreensRig.h"
 
@@ -99,24 +102,6 @@ TEST_F(MetaShopPagesScreenshot, EveryPageAndPopupIsDrawnAndDistinct) {
   Take("sevendays");
   rig->Close(EnumUIForm::UISevenDaysLoginForm);
 
-  ASSERT_NE(rig->OpenForm(EnumUIForm::UIShopForm), nullptr);
-  Take("shop");
-  rig->player().isGem = true;
-  Take("shop-gems");
-  ASSERT_NE(rig->OpenForm(EnumUIForm::UIShopSuccessfulPurchaseForm), nullptr);
-  Take("shop-purchase");
-  rig->Close(EnumUIForm::UIShopSuccessfulPurchaseForm);
-  rig->Close(EnumUIForm::UIShopForm);
-
-  rig->player().userData.isOpenSoundEffect = false;
-  UGuiForm* settings = rig->OpenForm(EnumUIForm::UISettingForm);
-  ASSERT_NE(settings, nullptr);
-  Take("settings");
-  ASSERT_TRUE(rig->Click(settings->gameObject(), "popup_bg/language_row/chooser/right_btn"));
-  Take("settings-chinese");
-  ASSERT_TRUE(rig->Click(settings->gameObject(), "popup_bg/language_row/chooser/left_btn"));
-  rig->Close(EnumUIForm::UISettingForm);
-
   auto* rating = rig->Open<UIRatingForm>(EnumUIForm::UIRatingForm);
   ASSERT_NE(rating, nullptr);
   ASSERT_TRUE(rig->Click(rating->gameObject(), "popup_bg/stars/star_4/off"));
@@ -125,6 +110,35 @@ TEST_F(MetaShopPagesScreenshot, EveryPageAndPopupIsDrawnAndDistinct) {
 
   ASSERT_NE(rig->OpenForm(EnumUIForm::UIShareForm), nullptr);
   Take("share");
+  rig->Close(EnumUIForm::UIShareForm);
+
+  rig->player().userData.isOpenSoundEffect = false;
+  UGuiForm* settings = rig->OpenForm(EnumUIForm::UISettingForm);
+  ASSERT_NE(settings, nullptr);
+  Take("settings");
+  ASSERT_TRUE(rig->Click(settings->gameObject(), "popup_bg/language_row/chooser/right_btn"));
+  Take("settings-chinese");
+  rig->Close(EnumUIForm::UISettingForm);
+  rig->RunFrames(2);
+
+  // The shop as its toggle shows it: the main form announces the page, the battle page and the
+  // task banner go.
+  GameEntry::Event->Fire(nullptr, MainFormTogglesEventArgs::Create(MainFormToggleType::Shop));
+  rig->RunFrames(2);
+  ASSERT_NE(rig->OpenForm(EnumUIForm::UIShopForm), nullptr);
+  Take("shop-chinese");
+  settings = rig->OpenForm(EnumUIForm::UISettingForm);
+  ASSERT_NE(settings, nullptr);
+  ASSERT_TRUE(rig->Click(settings->gameObject(), "popup_bg/language_row/chooser/left_btn"));
+  rig->Close(EnumUIForm::UISettingForm);
+  rig->Close(EnumUIForm::UIShopForm);
+  rig->RunFrames(2);
+  ASSERT_NE(rig->OpenForm(EnumUIForm::UIShopForm), nullptr);
+  Take("shop");
+  rig->player().isGem = true;
+  Take("shop-gems");
+  ASSERT_NE(rig->OpenForm(EnumUIForm::UIShopSuccessfulPurchaseForm), nullptr);
+  Take("shop-purchase");
 
   for (const auto& [page, shot] : shots) EXPECT_GT(shot->Colours(), 200) << page << " looks empty";
   for (auto a = shots.begin(); a != shots.end(); ++a)
