@@ -5,7 +5,7 @@
 //
 // The table grows with the pages: each page adds its steps in the order a player would take
 // them. Still to come: a research level, an equipped card, a dungeon with the free entry and a
-// boss fight with a key, a daily task and a pass reward. Pages are opened here by id.
+// boss fight with a key, and a daily task. Pages are opened here by id.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,6 +28,7 @@
 #include "screens/meta/bless/UIBlessCell.h"
 #include "screens/meta/bless/UIBlessForm.h"
 #include "screens/meta/cards/UICardSkillForm.h"
+#include "screens/meta/pass/UIPassForm.h"
 #include "screens/meta/sevendays/UISevenDaysCell.h"
 #include "screens/meta/workshop/UIBattleUpgradeAttrCell.h"
 #include "screens/meta/workshop/UIBattleUpgradeForm.h"
@@ -52,6 +53,7 @@ constexpr std::uint32_t kSeed = 20240515;
 // Prices of the shipped tables the steps pay.
 constexpr int kFirstPowerLevelCoins = 44;
 constexpr int kTenCardsGems = 180;
+constexpr int kPassLevelOneCoins = 500;
 
 // The booted game a step drives, with the few moves the steps share.
 class BetweenBattlesRun {
@@ -206,6 +208,18 @@ std::vector<Step> Steps(Start& start) {
          EXPECT_FALSE(saved.blessDic.at(Data::EnumBlessType::Health).canFreeActive);
        },
        [&](BetweenBattlesRun& run) { EXPECT_EQ(run.record().blessDic.at(Data::EnumBlessType::Health).blessExp, 1); }},
+      {"pass: the free reward of level 1",
+       [&](BetweenBattlesRun& run) {
+         run.record().userExp = 100;  // the exp of level 1, as the battles would have brought it
+         auto* pass = dynamic_cast<UIPassForm*>(run.Open(EnumUIForm::UIPassForm));
+         ASSERT_NE(pass, nullptr);
+         ASSERT_FALSE(pass->freeItems().empty());
+         ASSERT_TRUE(run.rig.game().Click(pass->freeItems()[0].button->gameObject()));
+         run.Settle();
+         run.CloseAndWait(EnumUIForm::UIPassForm);
+       },
+       [&](const Data::UserData& saved, const auto&) { EXPECT_TRUE(saved.passMissionRewardDic.at(1).Item1); },
+       [&](BetweenBattlesRun& run) { EXPECT_TRUE(run.record().passMissionRewardDic.at(1).Item1); }},
       {"language: to Chinese and back",
        [&](BetweenBattlesRun& run) {
          ASSERT_NE(run.Open(EnumUIForm::UISettingForm), nullptr);
@@ -276,9 +290,9 @@ TEST(BetweenBattles, EveryStepIsSavedAndShownAtTheNextStart) {
     coinsAfterRun = static_cast<std::int64_t>(run.record().coinNum);
     gemsAfterRun = run.record().gem;
   }
-  // Every currency the steps spent or won: the day-1 coins less the workshop level, the bought
-  // gems less the draw of ten.
-  EXPECT_EQ(coinsAfterRun, start.coins + 500 - kFirstPowerLevelCoins);
+  // Every currency the steps spent or won: the day-1 and pass coins less the workshop level, the
+  // bought gems less the draw of ten.
+  EXPECT_EQ(coinsAfterRun, start.coins + 500 + kPassLevelOneCoins - kFirstPowerLevelCoins);
   EXPECT_EQ(gemsAfterRun, start.gems + 100 - kTenCardsGems);
 
   Data::PlayerSaveStore store(userDir + "/player.es3");
