@@ -5,7 +5,7 @@
 //
 // The table grows with the pages: each page adds its steps in the order a player would take
 // them. Still to come: a research level, an equipped card, a dungeon with the free entry and a
-// boss fight with a key, and a daily task. Pages are opened here by id.
+// boss fight with a key. Pages are opened here by id.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,6 +29,7 @@
 #include "screens/meta/bless/UIBlessForm.h"
 #include "screens/meta/cards/UICardSkillForm.h"
 #include "screens/meta/pass/UIPassForm.h"
+#include "screens/meta/tasks/UIDailyTaskForm.h"
 #include "screens/meta/sevendays/UISevenDaysCell.h"
 #include "screens/meta/workshop/UIBattleUpgradeAttrCell.h"
 #include "screens/meta/workshop/UIBattleUpgradeForm.h"
@@ -38,6 +39,7 @@
 #include "screens/meta/settings/UISettingForm.h"
 #include "shell/forms/UISevenDaysLoginParam.h"
 #include "shell/entry/GameEntry.h"
+#include "shell/events/DailyTaskValueChangeEventArgs.h"
 #include "shell/forms/UIBehavior.h"
 #include "shell/forms/UIExtension.h"
 #include "tests/screens/meta/MetaScreensRig.h"
@@ -54,6 +56,7 @@ constexpr std::uint32_t kSeed = 20240515;
 constexpr int kFirstPowerLevelCoins = 44;
 constexpr int kTenCardsGems = 180;
 constexpr int kPassLevelOneCoins = 500;
+constexpr int kSpeedUpTaskGems = 5;
 
 // The booted game a step drives, with the few moves the steps share.
 class BetweenBattlesRun {
@@ -208,6 +211,22 @@ std::vector<Step> Steps(Start& start) {
          EXPECT_FALSE(saved.blessDic.at(Data::EnumBlessType::Health).canFreeActive);
        },
        [&](BetweenBattlesRun& run) { EXPECT_EQ(run.record().blessDic.at(Data::EnumBlessType::Health).blessExp, 1); }},
+      {"daily task: the speed-up task's gems",
+       [&](BetweenBattlesRun& run) {
+         // Today's tasks set by hand (the seeded draw is the banner's own test): speed up once, 5 gems.
+         run.record().dailyTasks = {Data::DailyTask(6, 4, 1), Data::DailyTask(1, 10, 10)};
+         run.record().currentDailyTaskIndex = 0;
+         run.record().lastUpdateDailyTaskTime = Platform::DateTime::Now();
+         run.CloseAndWait(EnumUIForm::UIDailyTaskForm);
+         auto* banner = dynamic_cast<UIDailyTaskForm*>(run.Open(EnumUIForm::UIDailyTaskForm));
+         ASSERT_NE(banner, nullptr);
+         GameEntry::Event->Fire(nullptr, DailyTaskValueChangeEventArgs::Create(Data::DailyTaskType::BoostSpeed));
+         run.rig.RunFrames(1);
+         ASSERT_TRUE(run.rig.game().Click(banner->dailyTaskButton()->gameObject()));
+         run.Settle();
+       },
+       [&](const Data::UserData& saved, const auto&) { EXPECT_EQ(saved.currentDailyTaskIndex, 1); },
+       [&](BetweenBattlesRun& run) { EXPECT_EQ(run.record().currentDailyTaskIndex, 1); }},
       {"pass: the free reward of level 1",
        [&](BetweenBattlesRun& run) {
          run.record().userExp = 100;  // the exp of level 1, as the battles would have brought it
@@ -291,9 +310,9 @@ TEST(BetweenBattles, EveryStepIsSavedAndShownAtTheNextStart) {
     gemsAfterRun = run.record().gem;
   }
   // Every currency the steps spent or won: the day-1 and pass coins less the workshop level, the
-  // bought gems less the draw of ten.
+  // bought and task gems less the draw of ten.
   EXPECT_EQ(coinsAfterRun, start.coins + 500 + kPassLevelOneCoins - kFirstPowerLevelCoins);
-  EXPECT_EQ(gemsAfterRun, start.gems + 100 - kTenCardsGems);
+  EXPECT_EQ(gemsAfterRun, start.gems + 100 + kSpeedUpTaskGems - kTenCardsGems);
 
   Data::PlayerSaveStore store(userDir + "/player.es3");
   std::optional<Data::UserData> saved = store.Load();
