@@ -4,8 +4,8 @@
 // step changed, and a second start of the game on the same user dir must show it.
 //
 // The table grows with the pages: each page adds its steps in the order a player would take
-// them. Still to come: a research level, an equipped card, a dungeon with the free entry and a
-// boss fight with a key. Pages are opened here by id.
+// them. Still to come: an equipped card, a dungeon with the free entry and a boss fight with a
+// key. Pages are opened here by id.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -57,6 +57,7 @@ constexpr int kFirstPowerLevelCoins = 44;
 constexpr int kTenCardsGems = 180;
 constexpr int kPassLevelOneCoins = 500;
 constexpr int kSpeedUpTaskGems = 5;
+constexpr int kFirstResearchBottles = 10;
 
 // The booted game a step drives, with the few moves the steps share.
 class BetweenBattlesRun {
@@ -105,6 +106,7 @@ struct Step {
 struct Start {
   std::int64_t coins = 0;
   int gems = 0, tickets = 0, keys = 0, cardCopies = 0;
+  int redBottles = 0;
 };
 
 int CardCopies(const Data::UserData& user) {
@@ -182,6 +184,25 @@ std::vector<Step> Steps(Start& start) {
        },
        [&](const Data::UserData& saved, const auto&) { EXPECT_EQ(saved.workshopAttributeLevel.at(1), 1); },
        [&](BetweenBattlesRun& run) { EXPECT_EQ(run.record().workshopAttributeLevel.at(1), 1); }},
+      {"research: the warriors' first attribute",
+       [&](BetweenBattlesRun& run) {
+         run.record().GuideInfo[Data::GuideStep::DungeonUnlock] = true;
+         run.record().GuideInfo[Data::GuideStep::ResearchShow] = true;
+         UGuiForm* page = run.Open(EnumUIForm::UIDungeonsForm);
+         ASSERT_NE(page, nullptr);
+         ASSERT_TRUE(run.rig.Click(page->gameObject(), "adapt/tabs/research_toggle"));
+         run.rig.RunFrames(1);
+         ASSERT_TRUE(run.rig.Click(page->gameObject(),
+                                   "adapt/research_tab/research_panel/unit_upgrade_area/Viewport/unit_upgrade_info/"
+                                   "UIUnitUpgradeArea1/UIUnitUpgradeAttrCell_1/upgrade_btn"));
+         run.Settle();
+         run.CloseAndWait(EnumUIForm::UIDungeonsForm);
+       },
+       [&](const Data::UserData& saved, const auto&) {
+         EXPECT_EQ(saved.unitLevelDic.at(101), 1);
+         EXPECT_EQ(saved.redBottleNum, start.redBottles - kFirstResearchBottles);
+       },
+       [&](BetweenBattlesRun& run) { EXPECT_EQ(run.record().unitLevelDic.at(101), 1); }},
       {"cards: a draw of ten",
        [&](BetweenBattlesRun& run) {
          run.record().GuideInfo[Data::GuideStep::CardSkillUnlock] = true;  // past the guided first draw
@@ -298,7 +319,8 @@ TEST(BetweenBattles, EveryStepIsSavedAndShownAtTheNextStart) {
     record.ticketSkipAd = 0;
     record.dungeonKey = 20;
     record.redBottleNum = 50'000;
-    start = {static_cast<std::int64_t>(record.coinNum), record.gem, record.ticketSkipAd, record.dungeonKey};
+    start = {static_cast<std::int64_t>(record.coinNum), record.gem, record.ticketSkipAd, record.dungeonKey, 0,
+             record.redBottleNum};
     run.rig.player().SaveData();
     for (const Step& step : steps) {
       SCOPED_TRACE(step.name);
