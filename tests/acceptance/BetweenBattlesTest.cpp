@@ -4,8 +4,8 @@
 // step changed, and a second start of the game on the same user dir must show it.
 //
 // The table grows with the pages: each page adds its steps in the order a player would take
-// them. Still to come: an equipped card, a dungeon with the free entry and a boss fight with a
-// key. Pages are opened here by id.
+// them. Still to come: a dungeon with the free entry and a boss fight with a key (each starts a
+// battle). Pages are opened here by id.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,7 +27,9 @@
 #include "platform/ui/Text.h"
 #include "screens/meta/bless/UIBlessCell.h"
 #include "screens/meta/bless/UIBlessForm.h"
+#include "screens/meta/cards/UICardSkillDetailPopupForm.h"
 #include "screens/meta/cards/UICardSkillForm.h"
+#include "screens/meta/cards/UIInventoryCardSkillCell.h"
 #include "screens/meta/pass/UIPassForm.h"
 #include "screens/meta/tasks/UIDailyTaskForm.h"
 #include "screens/meta/sevendays/UISevenDaysCell.h"
@@ -107,6 +109,7 @@ struct Start {
   std::int64_t coins = 0;
   int gems = 0, tickets = 0, keys = 0, cardCopies = 0;
   int redBottles = 0;
+  int equippedCard = 0;
 };
 
 int CardCopies(const Data::UserData& user) {
@@ -216,6 +219,33 @@ std::vector<Step> Steps(Start& start) {
        },
        [&](const Data::UserData& saved, const auto&) { EXPECT_EQ(CardCopies(saved), start.cardCopies + 10); },
        [&](BetweenBattlesRun& run) { EXPECT_EQ(CardCopies(run.record()), start.cardCopies + 10); }},
+      {"cards: a drawn card equipped in the free slot",
+       [&](BetweenBattlesRun& run) {
+         run.record().GuideInfo[Data::GuideStep::UseCardSKill] = true;
+         auto* page = dynamic_cast<UICardSkillForm*>(run.Open(EnumUIForm::UICardSkillForm));
+         ASSERT_NE(page, nullptr);
+         UIInventoryCardSkillCell* owned = nullptr;
+         for (const auto& ref : page->ownedCells())
+           if (auto* cell = ref.Get() ? ref.Get()->GetComponent<UIInventoryCardSkillCell>() : nullptr;
+               cell && !run.record().CollectedCardSkills.at(cell->cardSkillId).Item1 && owned == nullptr)
+             owned = cell;
+         ASSERT_NE(owned, nullptr) << "the draw of ten left no card owned";
+         start.equippedCard = owned->cardSkillId;
+         ASSERT_TRUE(run.rig.Click(owned->gameObject(), "contentBg/content/cardSkillBtn"));
+         run.rig.RunFrames(1);
+         UGuiForm* detail = UIExtension::GetUIForm(*GameEntry::UI, EnumUIForm::UICardSkillDetailPopupForm);
+         ASSERT_NE(detail, nullptr);
+         ASSERT_TRUE(run.rig.Click(detail->gameObject(), "popupBg/equipBtn"));
+         run.rig.RunFrames(2);
+         run.CloseAndWait(EnumUIForm::UICardSkillForm);
+       },
+       [&](const Data::UserData& saved, const auto&) {
+         EXPECT_EQ(saved.cardSkillSlots.at(0).skillSlotState, Data::SkillSlotState::Equipped);
+         EXPECT_EQ(static_cast<int>(saved.cardSkillSlots.at(0).equippedSkill), start.equippedCard);
+       },
+       [&](BetweenBattlesRun& run) {
+         EXPECT_EQ(static_cast<int>(run.record().cardSkillSlots.at(0).equippedSkill), start.equippedCard);
+       }},
       {"bless: the day's free health blessing",
        [&](BetweenBattlesRun& run) {
          run.record().blessDic.at(Data::EnumBlessType::Health).canFreeActive = true;
