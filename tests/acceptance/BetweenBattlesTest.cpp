@@ -4,8 +4,8 @@
 // step changed, and a second start of the game on the same user dir must show it.
 //
 // The table grows with the pages: each page adds its steps in the order a player would take
-// them. Still to come: a dungeon with the free entry and a boss fight with a key (each starts a
-// battle). Pages are opened here by id.
+// them; the dungeon entry starts a battle, so it comes last. Still to come: a boss fight with
+// a key. Pages are opened here by id.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -330,6 +330,23 @@ std::vector<Step> Steps(Start& start) {
          EXPECT_EQ(settings->ambinenceKnob()->localPosition().x, -settings->ambinenceKnob()->rect().width);
          run.CloseAndWait(EnumUIForm::UISettingForm);
        }},
+      {"dungeon: the day's free entry starts the battle",
+       [&](BetweenBattlesRun& run) {
+         UGuiForm* page = run.Open(EnumUIForm::UIDungeonsForm);
+         ASSERT_NE(page, nullptr);
+         ASSERT_TRUE(run.rig.Click(page->gameObject(), "adapt/events_tab/cards/dungeon_event/dungeon_enter_btn"));
+         run.rig.RunFrames(1);
+         UGuiForm* popup = UIExtension::GetUIForm(*GameEntry::UI, EnumUIForm::UIDungonPrepareForm);
+         ASSERT_NE(popup, nullptr);
+         ASSERT_TRUE(run.rig.Click(popup->gameObject(), "popup_bg/normal_enter_battle_btn"));
+         run.rig.RunFrames(2);
+         EXPECT_TRUE(run.rig.IsOpen(EnumUIForm::UIBattlingForm));
+       },
+       [&](const Data::UserData& saved, const auto&) {
+         EXPECT_EQ(saved.dungeonFreeTime, 0);
+         EXPECT_EQ(saved.dungeonKey, start.keys) << "a free entry keeps the keys";
+       },
+       [&](BetweenBattlesRun& run) { EXPECT_EQ(run.record().dungeonFreeTime, 0); }},
   };
 }
 
