@@ -33,8 +33,9 @@ void OpenFly(ItemType type, int pieces, UIItemsFlyParam::Callback onLanding) {
   Platform::Framework::ReferencePool::Release(param);
 }
 
-std::int64_t StepOf(std::int64_t amount) {
-  return amount > 0 ? (amount + CounterFly::Pieces - 1) / CounterFly::Pieces : amount / CounterFly::Pieces;
+std::int64_t StepOf(std::int64_t amount, int pieces = CounterFly::Pieces) {
+  if (pieces <= 0) return amount;
+  return amount > 0 ? (amount + pieces - 1) / pieces : amount / pieces;
 }
 
 }  // namespace
@@ -67,12 +68,12 @@ void CounterFly::Play(ItemType type, const BigInteger& amount, const BIorF& bala
   OpenFly(type, Pieces, land);
 }
 
-void CounterFly::PlayGems(ItemType type, std::int64_t amount, std::int64_t balanceAfter) {
+void CounterFly::PlayGems(ItemType type, std::int64_t amount, std::int64_t balanceAfter, int pieces) {
   struct Count {
     std::int64_t current, target, step;
   };
-  auto count = std::make_shared<Count>(Count{balanceAfter - amount, balanceAfter, StepOf(amount)});
-  OpenFly(type, Pieces, [count, type] {
+  auto count = std::make_shared<Count>(Count{balanceAfter - amount, balanceAfter, StepOf(amount, pieces)});
+  OpenFly(type, pieces, [count, type] {
     std::int64_t next = count->current + count->step;
     const bool last = next >= count->target || count->step <= 0;
     if (last) next = count->target;

@@ -25,7 +25,7 @@ class CounterFly {
   // Fires the first counter event (the old balance), then opens the items-fly form.
   static void Play(ItemType type, const Platform::BigInteger& amount, const BIorF& balanceAfter);
   // ItemUIChangeEventArgs per landing, no first event.
-  static void PlayGems(ItemType type, std::int64_t amount, std::int64_t balanceAfter);
+  static void PlayGems(ItemType type, std::int64_t amount, std::int64_t balanceAfter, int pieces = Pieces);
   // PlayBattleGemAnim(false, amount) at the landing that reaches the balance, 0 at later ones.
   static void PlayBattleGems(std::int64_t amount, std::int64_t balanceAfter);
   // One COMMONCARD or EPICCARD icon, nothing counted.

@@ -1,5 +1,7 @@
 #include "screens/battle/RewardedVideoOffer.h"
 
+#include <fmt/format.h>
+
 #include "data/modules/DataShop.h"
 #include "data/modules/ShopData.h"
 #include "data/player/DataPlayer.h"
@@ -22,6 +24,16 @@ std::string RewardedVideoOffer::PlacementOf(Data::EnumShop row) {
     return {};
   }
   return data->AdId();
+}
+
+std::string RewardedVideoOffer::PlacementOf(Data::EnumShop row, int formatArgument) {
+  const std::string format = PlacementOf(row);
+  try {
+    return fmt::format(fmt::runtime(format), formatArgument);
+  } catch (const fmt::format_error&) {
+    Log::Error("Shop row {0}'s placement '{1}' is not a format with one number.", static_cast<int>(row), format);
+    return format;
+  }
 }
 
 void RewardedVideoOffer::Watch(Data::EnumShop row, Result onResult) { WatchPlacement(PlacementOf(row), std::move(onResult)); }

@@ -24,6 +24,9 @@ class RewardedVideoOffer {
 
   // The AdId of the shop row; empty (and logged) when the row is missing.
   static std::string PlacementOf(Data::EnumShop row);
+  // A row whose AdId is a format: "{0}" receives `formatArgument` (the day of a daily offer).
+  // An AdId that is not such a format is logged and used as it is.
+  static std::string PlacementOf(Data::EnumShop row, int formatArgument);
   // Applies the rule for the offer of `row`. A missing row, or no ad wrapper to show a video,
   // is logged and answers false at once.
   static void Watch(Data::EnumShop row, Result onResult);

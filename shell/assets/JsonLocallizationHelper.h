@@ -16,6 +16,13 @@ class JsonLocallizationHelper : public Platform::Framework::IDictionaryParser {
   // data with exception '{0}'.". Both return false; strings added before stay.
   bool ParseData(Platform::Framework::LocalizationComponent& localizationManager, std::string_view dictionaryString,
                  const Platform::UserData& userData) override;
+
+  // Adds the texts of `language` (a framework language name) whose keys the component does not
+  // hold yet, so one dictionary can fill the gaps of another; keys already there are kept.
+  // Returns how many were added; text that does not parse logs "Can not parse dictionary data
+  // with exception '{0}'." and adds nothing.
+  static int AddMissingStrings(Platform::Framework::LocalizationComponent& localizationManager,
+                               std::string_view dictionaryString, std::string_view language);
 };
 
 }  // namespace Corvel

@@ -41,6 +41,7 @@ const std::vector<std::string>& SpriteLoadManage::DefaultAtlasNames() {
       "BattleBg", "BattleForm", "BlessForm", "CardSkillIcon", "Community", "DungeonForm",
       "Episode",  "Icons",      "Loading",   "MainForm",      "Shop",      "Texture",
       "UnitAtk",  "UnitIcon",   "UnitSkill", "UpgradeIcon",   "Pass",      "SevenDaysLoginForm",
+      "ShopSettings",
       // The card-skill screens' own atlas.
       "CardSkillForm",
       // The workshop, dungeon-event and research pages (tools/art/ui_workshop.py).

@@ -1,7 +1,9 @@
 #include "shell/entry/BuiltinDataComponent.h"
 
 #include "platform/core/Log.h"
+#include "platform/framework/Language.h"
 #include "platform/framework/LocalizationComponent.h"
+#include "shell/assets/JsonLocallizationHelper.h"
 #include "shell/entry/GameEntry.h"
 
 namespace Corvel {
@@ -25,7 +27,10 @@ void BuiltinDataComponent::InitDefaultDictionary() {
   }
   if (GameEntry::Localization == nullptr || !GameEntry::Localization->ParseData(m_DefaultDictionaryTextAsset)) {
     Log::Warning("Parse default dictionary failure.");
+    return;
   }
+  JsonLocallizationHelper::AddMissingStrings(*GameEntry::Localization, m_DefaultDictionaryTextAsset,
+                                             Platform::Framework::LanguageName(Platform::Framework::Language::English));
 }
 
 }  // namespace Corvel

@@ -22,12 +22,15 @@ class BuiltinDataComponent : public Platform::Framework::FrameworkComponent {
   // the build info is read; empty keeps the build info's.
   void SetCheckVersionUrlOverride(std::string url) { checkVersionUrlOverride_ = std::move(url); }
 
+  const std::string& DefaultDictionaryText() const { return m_DefaultDictionaryTextAsset; }
   const std::shared_ptr<Platform::ObjectTemplate>& UpdateResourceFormTemplate() const { return m_UpdateResourceFormTemplate; }
   const std::shared_ptr<Platform::ObjectTemplate>& AgreementFormTemplate() const { return m_AgreementFormTemplate; }
   // Null until InitBuildInfo succeeds.
   const BuildInfo* GetBuildInfo() const { return m_BuildInfo ? &*m_BuildInfo : nullptr; }
 
   void InitBuildInfo();
+  // The default dictionary's texts of the current language, then its English texts for any key
+  // that language lacks (a language without built-in texts still shows words, not key names).
   void InitDefaultDictionary();
 
  private:

@@ -37,6 +37,7 @@
 #include "shell/entry/DataComponent.h"
 #include "shell/entry/GameEntry.h"
 #include "shell/forms/UGuiGroupHelper.h"
+#include "services/review/GoogleManager.h"
 #include "services/sdk/SDKSceneSetup.h"
 
 namespace Corvel {
@@ -128,6 +129,9 @@ GameObject* GameFrameworkSetup::Build(World& world, const GameFrameworkOptions& 
 
   GameObject* analytics = world.CreateGameObject("GameAnalyticsManager");
   analytics->AddComponent<GameAnalyticsManager>();
+
+  // The store review flow the rating form asks for; the first scene lives for the whole run.
+  world.CreateGameObject("GoogleManager")->AddComponent<GoogleManager>();
 
   // The publisher SDK: its core starts on the first frame, before any screen can ask for a video.
   SDKSceneSetup::Build(world, options.packageRoots.empty() ? DefaultPackageRoots() : options.packageRoots);

@@ -25,8 +25,10 @@ void LocalizeText::Refresh() {
   // Without a localization component (tools, early start-up) the authored text stays.
   if (shown == nullptr || GameEntry::Localization == nullptr || dictionaryKey.empty()) return;
   shown->SetText(GameEntry::Localization->GetString(dictionaryKey));
-  // The words of another language need that language's font too.
-  LocalizationText::UpdateLocalTextUI(shown);
+  // Another language's words need that language's font; a font outside the language groups stays.
+  if (LocalizationText::localFontMap.empty()) LocalizationText::SetLocalFontMap();
+  if (LocalizationText::localFontMap.count(LocalizationText::FontKeyOf(*shown)) != 0)
+    LocalizationText::UpdateLocalTextUI(shown);
 }
 
 }  // namespace Corvel

@@ -299,9 +299,8 @@ void UIItemsFlyForm::OnClose(bool isShutdown, const Platform::UserData& userData
   }
   flyItems.clear();
   closing_ = false;
-  // The open parameter came from the reference pool; it goes back once the fly is over.
-  Platform::Framework::ReferencePool::Release(uIItemsFlyParam);
-  uIItemsFlyParam = nullptr;
+  // The overlay is the record's last user: it goes back to the pool with the form.
+  Platform::Framework::ReferencePool::Release(std::exchange(uIItemsFlyParam, nullptr));
 }
 
 }  // namespace Corvel

@@ -46,8 +46,9 @@ void ProcedureLaunch::OnEnter(Owner& owner) {
 void ProcedureLaunch::InitLanguageSettings() {
   auto& package = LocalizationPackage::Instance();
   int language = GameEntry::Setting->GetInt("Setting.Language", 0);
-  if (language != 0 && language != LocalizationPackage::ChineseSimplified) {
-    // Anything stored that the package does not support falls back to English.
+  if (language != 0) {
+    // A stored choice stands (Chinese too, now that the settings can choose it); anything the
+    // package does not support falls back to English.
     package.SetCurrentLanguage(language);
   } else {
     auto found = cultureNameList.find(CurrentCultureName());

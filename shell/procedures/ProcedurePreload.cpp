@@ -27,6 +27,7 @@
 #include "platform/framework/UIComponent.h"
 #include "shell/assets/AssetUtility.h"
 #include "shell/assets/FontLoadManage.h"
+#include "shell/assets/LanguageDictionaries.h"
 #include "shell/assets/LocalizationText.h"
 #include "shell/assets/MaterialLoadManage.h"
 #include "shell/assets/PrefabLoadManage.h"
@@ -86,6 +87,8 @@ void ProcedurePreload::OnEnter(Owner& owner) {
 
 void ProcedurePreload::PreloadResources() {
   LoadConfig("DefaultConfig");
+  // The language's own words, now that the package (or its update) can be read.
+  LanguageDictionaries::Reload();
   GameEntry::Data->PreLoadAllData();
   SpriteLoadManage::LoadDefaultAtlas();
   MaterialLoadManage::LoadDefaultMaterial();

@@ -67,9 +67,12 @@ def community():
     s["toggle_on"] = K.toggle_track(120, 56, True)
     s["toggle_off"] = K.toggle_track(120, 56, False)
     s["toggle_knob"] = K.knob(56, WHITE)
-    s["sz_huagui"] = "toggle_off"
-    s["sz_anniu_1"] = K.knob(56, GREEN)
-    s["sz_anniu_2"] = K.knob(56, GREY)
+    # The settings switches: on is the green track with the white knob, off the grey track with
+    # the grey knob (ui_shengji_zong is the off track).
+    s["sz_huagui"] = "toggle_on"
+    s["sz_anniu_1"] = K.knob(56, GREY)
+    s["sz_anniu_2"] = "toggle_knob"
+    s["knob_green"] = K.knob(56, GREEN)
     s["checkbox_on"] = K.checkbox(56, True)
     s["checkbox_off"] = K.checkbox(56, False)
     s["slider_track"] = K.bar_back(240, 32)
@@ -78,7 +81,8 @@ def community():
     s["bar_back"] = "slider_track"
     for name, color in [("green", GREEN), ("gold", GOLD), ("blue", BLUE), ("red", RED), ("purple", PURPLE)]:
         s[f"bar_fill_{name}"] = K.bar_fill(240, 32, color)
-    s["ui_shengji_zong"] = K.plate(120, 56, GREEN)
+    s["ui_shengji_zong"] = "toggle_off"
+    s["plate_green_small"] = K.plate(120, 56, GREEN)
     for name, color in QUALITY.items():
         s[f"frame_{name}"] = K.frame(160, 200, color, glow=name in ("epic", "legendary"))
         s[f"plate_{name}"] = K.plate(140, 40, color)
@@ -192,12 +196,18 @@ def shop():
         a = G.key(G.Pen(pen.s, *G.box_of(pen, 0.0, 0.1, 0.7, 0.8)))
         b = G.key(G.Pen(pen.s, *G.box_of(pen, 0.3, 0.22, 1.0, 0.92)), TEAL)
         return a + b
+
+    def tickets(pen):
+        a = G.ticket(G.Pen(pen.s, *G.box_of(pen, 0.0, 0.0, 0.8, 0.8)))
+        b = G.ticket(G.Pen(pen.s, *G.box_of(pen, 0.2, 0.24, 1.0, 1.0)))
+        return a + b
     return {
         "shop_gem_1": K.icon(160, gem_pile(1)),
         "shop_gem_2": K.icon(160, gem_pile(2)),
         "shop_gem_3": K.icon(160, gem_pile(3)),
         "shop_coin_1": K.icon(160, G.stack_coins),
         "shop_ticket_1": K.icon(160, keys),
+        "shop_adticket_1": K.icon(160, tickets),
         "shop_bg": K.panel(700, 260, body=lighter(CREAM, 0.2), border=INK, radius=26),
         "best_value": K.ribbon(200, 56, RED),
     }

@@ -86,6 +86,20 @@ TEST_F(RewardedVideo, WithoutAShopRowOrAnAdWrapperTheAnswerIsFalseAtOnce) {
   OstraVantorSDK::instance = wrapper;
   EXPECT_EQ(answers, (std::vector<bool>{false, false}));
   EXPECT_FALSE(RewardedVideoOffer::IsVideoPending());
+
+  RewardedVideoOffer::WatchPlacement("", [&](bool earned) { answers.push_back(earned); });
+  EXPECT_EQ(answers, (std::vector<bool>{false, false, false}));
+}
+
+TEST_F(RewardedVideo, ADailyOffersPlacementTakesItsDayAndIsWatchedAsGiven) {
+  EXPECT_EQ(RewardedVideoOffer::PlacementOf(EnumShop::AdSevenDays, 3), "rv_seven_days_3");
+  // A row whose AdId is no format keeps its AdId.
+  EXPECT_EQ(RewardedVideoOffer::PlacementOf(EnumShop::CoinPocket, 3), "rv_luck_bag");
+
+  Platform::PublisherLibraryStandIn::Instance().SetRewardedOutcome("rv_seven_days_3", Outcome::CloseOnly);
+  RewardedVideoOffer::WatchPlacement("rv_seven_days_3", [&](bool earned) { answers.push_back(earned); });
+  ASSERT_TRUE(screens.RunUntil([&] { return !answers.empty(); }, 100));
+  EXPECT_EQ(answers, std::vector<bool>{false}) << "the stand-in answered for the formatted placement";
 }
 
 }  // namespace

@@ -199,13 +199,21 @@ TEST_F(BattlePrepareFormTest, ThePageClosesWhenTheMainFormAnnouncesAnotherPage) 
 }
 
 TEST_F(BattlePrepareFormTest, TheRatingPopupIsAskedForOnceMoreThanThreeBattlesAreFought) {
+  auto ratingOpen = [] { return UIExtension::GetUIForm(*GameEntry::UI, EnumUIForm::UIRatingForm) != nullptr; };
+  auto closeRating = [&] {
+    if (UGuiForm* rating = UIExtension::GetUIForm(*GameEntry::UI, EnumUIForm::UIRatingForm)) rating->Close(true);
+    screens.RunFrames(2);
+  };
   OpenWith([](Data::UserData& user) { user.battleCountNum = 3; });
-  EXPECT_FALSE(screens.log().Contains(LogLevel::Info, "Form 129 is not in this build yet"));
+  screens.RunFrames(2);
+  EXPECT_FALSE(ratingOpen());
   OpenWith([](Data::UserData& user) { user.battleCountNum = 4; });
-  EXPECT_TRUE(screens.log().Contains(LogLevel::Info, "Form 129 is not in this build yet"));
-  screens.log().ClearLines();
+  screens.RunFrames(2);
+  EXPECT_TRUE(ratingOpen());
+  closeRating();
   OpenWith([](Data::UserData& user) { user.isRating = true; });
-  EXPECT_FALSE(screens.log().Contains(LogLevel::Info, "Form 129"));
+  screens.RunFrames(2);
+  EXPECT_FALSE(ratingOpen());
 }
 
 }  // namespace

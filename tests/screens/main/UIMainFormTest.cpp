@@ -20,6 +20,7 @@
 #include "shell/events/PlayerCoinChangeEventArgs.h"
 #include "shell/events/PlayerRedBottleChangeEventArgs.h"
 #include "shell/events/ShowGuidePrintFingerEventArgs.h"
+#include "shell/forms/UIExtension.h"
 #include "tests/screens/main/MainScreensRig.h"
 
 namespace Corvel {
@@ -118,7 +119,7 @@ TEST_F(MainFormTest, PageTogglesAnnounceTheirPageAndTheBattlePageComesBack) {
   EXPECT_FALSE(toggle(Type::Shop).redPoint->activeSelf()) << "hidden while its page is on";
   EXPECT_EQ(toggle(Type::Shop).icon->localPosition().y, 14.5f);
   EXPECT_EQ(toggle(Type::Battle).icon->localPosition().y, 0.0f);
-  EXPECT_TRUE(screens.log().Contains(LogLevel::Info, "Form 115 is not in this build yet"));
+  EXPECT_NE(UIExtension::GetUIForm(*GameEntry::UI, EnumUIForm::UIShopForm), nullptr) << "the shop page opens";
 
   ASSERT_TRUE(screens.Click(toggle(Type::Battle).toggle));
   screens.RunFrames(2);

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <regex>
+#include <set>
 
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/framework/LocalizationComponent.h"
 #include "platform/services/LocalizationPackage.h"
@@ -90,6 +94,49 @@ TEST_F(JsonLocallizationHelperTest, ShippedDictionariesHoldEveryStartUpText) {
       EXPECT_TRUE(localization->HasRawString(entry.key)) << file << " lacks " << entry.key;
     EXPECT_TRUE(localization->HasRawString("UIUpdateResourceForm_Loading_Text")) << file;
     EXPECT_EQ(log.Count(LogLevel::Warning), 0) << file;
+  }
+}
+
+TEST_F(JsonLocallizationHelperTest, AddMissingStringsFillsOnlyTheGapsFromTheNamedLanguage) {
+  localization->SetLanguage(Language::ChineseSimplified);
+  ASSERT_TRUE(Parse(R"([{"language": "ChineseSimplified", "dic": {"Hello": "你好"}}])"));
+  const std::string fallback = R"([{"language": "English", "dic": {"Hello": "Hello", "Bye": "Goodbye"}},
+                                   {"language": "French", "dic": {"Later": "A plus"}}])";
+  EXPECT_EQ(JsonLocallizationHelper::AddMissingStrings(*localization, fallback, "English"), 1);
+  EXPECT_EQ(localization->GetRawString("Hello"), "你好");
+  EXPECT_EQ(localization->GetRawString("Bye"), "Goodbye");
+  EXPECT_FALSE(localization->HasRawString("Later"));
+  EXPECT_EQ(JsonLocallizationHelper::AddMissingStrings(*localization, fallback, "English"), 0);
+
+  LogCapture log;
+  EXPECT_EQ(JsonLocallizationHelper::AddMissingStrings(*localization, "{broken", "English"), 0);
+  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Can not parse dictionary data with exception '"));
+  EXPECT_EQ(localization->dictionaryCount(), 2);
+}
+
+TEST(ShippedChineseDictionary, TranslatesEveryEnglishWordKeepingItsPlaceholders) {
+  auto texts = [](const char* file, const char* language) {
+    std::map<std::string, std::string> found;
+    const Platform::Json root = Platform::Json::parse(Testing::ReadFile(Testing::ShippedGameMain() / file));
+    for (const auto& element : root)
+      if (element.at("language") == language)
+        for (const auto& [key, text] : element.at("dic").items()) found[key] = text.get<std::string>();
+    return found;
+  };
+  const auto english = texts("Localization/English/Dictionaries/Default.json", "English");
+  const auto chinese = texts("Localization/ChineseSimplified/Dictionaries/Default.json", "ChineseSimplified");
+  ASSERT_FALSE(english.empty());
+  const std::regex placeholder(R"(\{\d\}|\(v\))");
+  auto placeholders = [&](const std::string& text) {
+    std::multiset<std::string> all;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+      all.insert(it->str());
+    return all;
+  };
+  for (const auto& [key, text] : english) {
+    auto translated = chinese.find(key);
+    ASSERT_NE(translated, chinese.end()) << "no Chinese text for " << key;
+    EXPECT_EQ(placeholders(translated->second), placeholders(text)) << key;
   }
 }
 

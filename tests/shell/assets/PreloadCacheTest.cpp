@@ -67,8 +67,8 @@ TEST_F(PreloadCacheTest, DefaultLoadsRequestExactlyTheListedAssetsInOrder) {
   std::vector<std::string> atlases;
   for (const char* name : {"BattleBg", "BattleForm", "BlessForm", "CardSkillIcon", "Community", "DungeonForm", "Episode",
                            "Icons", "Loading", "MainForm", "Shop", "Texture", "UnitAtk", "UnitIcon", "UnitSkill",
-                           "UpgradeIcon", "Pass", "SevenDaysLoginForm", "CardSkillForm", "WorkshopForm",
-                           "DungeonEvents", "TaskPass"})
+                           "UpgradeIcon", "Pass", "SevenDaysLoginForm", "ShopSettings", "CardSkillForm",
+                           "WorkshopForm", "DungeonEvents", "TaskPass"})
     atlases.push_back(atlas + name + ".atlas");
   EXPECT_EQ(Requested(SpriteLoadManage::dicSpriteAtlas()), atlases);
 
@@ -92,7 +92,7 @@ TEST_F(PreloadCacheTest, DefaultLoadsRequestExactlyTheListedAssetsInOrder) {
   EXPECT_EQ(Requested(FontLoadManage::dicFontMaterial()), materials);
 
   // One resource request per asset; the skeleton cache asked for nothing and is ready at once.
-  EXPECT_EQ(rig.resource->loadingCount(), 22 + 1 + 10 + 2 + 9);
+  EXPECT_EQ(rig.resource->loadingCount(), 23 + 1 + 10 + 2 + 9);
   EXPECT_TRUE(SpineLoadManage::IsPreloadReady());
   EXPECT_FALSE(SpriteLoadManage::IsPreloadReady());
   EXPECT_FALSE(FontLoadManage::IsPreloadReady());

@@ -49,6 +49,7 @@ struct LanguageCase {
   std::optional<int> stored;
   int storedAfter;  // in memory and on disk
   const char* logged;  // the value the info line names: the one read
+  int current = LocalizationPackage::English;  // the language the game runs in
 };
 
 class LaunchLanguageTest : public ::testing::TestWithParam<LanguageCase> {};
@@ -59,25 +60,28 @@ TEST_P(LaunchLanguageTest, StoredLanguageIsAppliedOrReplacedByEnglish) {
   {
     GameHarness game({{}, userDir});
     game.RunFrames(2);
-    EXPECT_EQ(LocalizationPackage::Instance().currentLanguage(), LocalizationPackage::English);
-    EXPECT_EQ(GameEntry::Localization->language(), Language::English);
+    const bool chinese = c.current == LocalizationPackage::ChineseSimplified;
+    EXPECT_EQ(LocalizationPackage::Instance().currentLanguage(), c.current);
+    EXPECT_EQ(GameEntry::Localization->language(), chinese ? Language::ChineseSimplified : Language::English);
     EXPECT_EQ(GameEntry::Setting->GetInt("Setting.Language", -1), c.storedAfter);
     EXPECT_EQ(StoredLanguageOnDisk(userDir), std::optional<int>(c.storedAfter));
     EXPECT_TRUE(game.log().Contains(LogLevel::Info, std::string("current language : ") + c.logged + "."));
-    EXPECT_EQ(GameEntry::Resource->currentVariant(), "en-us");
-    EXPECT_TRUE(game.log().Contains(LogLevel::Info, "Init current variant complete.current variant :en-us."));
+    const std::string variant = chinese ? "zh-cn" : "en-us";
+    EXPECT_EQ(GameEntry::Resource->currentVariant(), variant);
+    EXPECT_TRUE(game.log().Contains(LogLevel::Info, "Init current variant complete.current variant :" + variant + "."));
   }
+  LocalizationPackage::Instance().SetCurrentLanguage(LocalizationPackage::English);
   std::filesystem::remove_all(userDir);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LaunchLanguageTest,
     ::testing::Values(
-        // Nothing chosen, or Chinese Simplified: the (empty) culture table gives English, saved.
+        // Nothing chosen: the (empty) culture table gives English, saved.
         LanguageCase{"NothingStored", std::nullopt, 10, "0"}, LanguageCase{"ZeroStored", 0, 10, "0"},
-        LanguageCase{"ChineseStored", 40, 10, "40"},
-        // Any other value is applied as it is and nothing is written; an unsupported one still
-        // runs in English.
+        // A stored choice is applied as it is and nothing is written (Chinese too, which the
+        // settings can choose); an unsupported one still runs in English.
+        LanguageCase{"ChineseStored", 40, 40, "40", LocalizationPackage::ChineseSimplified},
         LanguageCase{"EnglishStored", 10, 10, "10"}, LanguageCase{"UnsupportedStored", 99, 99, "99"}),
     [](const auto& info) { return std::string(info.param.label); });
 
