@@ -7,8 +7,6 @@ namespace Corvel {
 
 using Platform::Framework::GameEventArgs;
 
-void LevelControl::AddAttackCount(int unitId) {}
-
 void LevelControl::CheckAndFireDayChangeEvent() {}
 
 void LevelControl::CheckAndFireMinuteChangeEvent() {}

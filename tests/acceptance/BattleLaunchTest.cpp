@@ -45,15 +45,42 @@ TEST(BattleLaunch, AMainLineRunPrintsItsLevelEndsAndStateExactly) {
             "result mainline 1 1 win frame 1579\n"
             "result mainline 1 2 win frame 3511\n"
             "result mainline 1 3 lose frame 3827\n"
-            "state 93ab1dbe1937852d\n");
+            "state 099ee7ce3192b746\n");
 }
 
 TEST(BattleLaunch, DungeonAndBossRunsEndAndRepeatForASeed) {
   LaunchRun dungeon = RunBattle("dungeon:1", 7);
-  EXPECT_EQ(dungeon.out, "result dungeon 1 1 lose frame 1033\nstate b1cf3f40373e6a8d\n");
+  EXPECT_EQ(dungeon.out, "result dungeon 1 1 lose frame 1033\nstate 8c5ef3d4089d2321\n");
   LaunchRun boss = RunBattle("boss:3", 7);
   EXPECT_EQ(boss.out, "result boss 3 lose frame 430\nstate e77b88e9bb334080\n");
   EXPECT_EQ(RunBattle("boss:3", 7).out, boss.out);
+}
+
+// A late main-line level, a dungeon tier and every boss fight each end with a result and the
+// state line; a run repeats exactly for its seed.
+TEST(BattleLaunch, ALateLevelADungeonTierAndEveryBossFightEndWithAResult) {
+  struct Case {
+    const char* battle;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"mainline:5:25", "result mainline 5 25 lose frame 15982\nstate 7e55dc18b4f63ef0\n"},
+      {"dungeon:4", "result dungeon 4 1 lose frame 599\nstate c21fe22093873f54\n"},
+      {"boss:1", "result boss 1 lose frame 836\nstate fbc045bf132d180f\n"},
+      {"boss:2", "result boss 2 lose frame 546\nstate e4557ab26a8755b7\n"},
+      {"boss:3", "result boss 3 lose frame 430\nstate cb9fea25fe8ff30b\n"},
+      {"boss:4", "result boss 4 lose frame 372\nstate d120bd8108024c29\n"},
+      {"boss:5", "result boss 5 lose frame 314\nstate 471e73f0c1602d72\n"},
+      {"boss:6", "result boss 6 lose frame 314\nstate ca3e0305276e537c\n"},
+      {"boss:7", "result boss 7 lose frame 314\nstate 8c431380b4aeac6c\n"},
+  };
+  for (const Case& c : cases) {
+    LaunchRun run = RunBattle(c.battle, 11);
+    EXPECT_EQ(run.code, 0) << c.battle;
+    EXPECT_EQ(run.out.rfind("result ", 0), 0u) << c.battle << " ended without a result: " << run.out;
+    EXPECT_EQ(run.out, c.out) << c.battle;
+  }
+  EXPECT_EQ(RunBattle("mainline:5:25", 11).out, cases[0].out);
 }
 
 TEST(BattleLaunch, AMalformedBattleIsRefused) {
