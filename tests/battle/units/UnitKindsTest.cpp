@@ -21,6 +21,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 #include "shell/entry/GameEntry.h"
+#include "shell/util/TypeUtility.h"
 #include "tests/battle/BattleRig.h"
 
 namespace Corvel {
@@ -66,6 +67,12 @@ std::vector<Vector2> ProjectileStarts() {
       if (const EntityDataBallisticObject* record = shot->entityDataBallisticObject())
         starts.push_back(record->Position().XY());
   return starts;
+}
+
+TEST(UnitKinds, EveryUnitEntityNamesALogicClassOfThisBuild) {
+  // A unit whose class is missing would be logged and never fought.
+  for (const auto& [entityId, className] : EntityDataUnit::Unit2EntityLogic())
+    EXPECT_NE(TypeUtility::GetEntityType(className), nullptr) << entityId << " " << className;
 }
 
 // ---- archer ----
@@ -193,6 +200,26 @@ TEST(UnitBlade, AChargedStunIsSpentOnTheFirstUnitItCuts) {
   EXPECT_FLOAT_EQ(a->stunLastTime, 2);
   EXPECT_FALSE(b->inStun);
   EXPECT_FALSE(blade->stunReady);
+}
+
+TEST(UnitBlade, APausedBattleLetsNoBladeOrHeadKeepHitting) {
+  // Under the settlement form everything is paused: a blade or a pendulum beside the last enemy
+  // or unit must not go on cutting it.
+  BattleRig rig;
+  rig.EmptyField();
+  EntityUnitLogicBase* enemy = rig.SpawnEnemy(3, {0, 0});
+  EntityUnitLogicBase* blade = rig.SpawnOwn(3, {-0.6f, 0});
+  EntityUnitLogicBase* axe = rig.SpawnEnemy(6, {0.6f, -0.6f});
+  ASSERT_TRUE(enemy && blade && axe);
+  for (EntityUnitLogicBase* unit : {enemy, blade, axe}) Root(*unit);
+  enemy->InStun(1000);
+  rig.RunFrames(30);
+  rig.control().Pause();
+  rig.RunFrames(2);
+  int hits = 0;
+  rig.control().damageListener = [&](const EntityUnitLogicBase&, const BIorF&, bool) { ++hits; };
+  rig.RunFrames(200);
+  EXPECT_EQ(hits, 0);
 }
 
 struct BladeEdgeCase {
