@@ -6,6 +6,9 @@
 #include "battle/effects/EntityBallisticObject.h"
 #include "battle/effects/EntityBoomObject.h"
 #include "battle/effects/EntityCatapult.h"
+#include "battle/effects/EntityBoss2SkillBoomObject.h"
+#include "battle/effects/EntityBoss2SkillDrop.h"
+#include "battle/control/LevelControl.h"
 #include "battle/entitydata/EffectMarkData.h"
 #include "battle/entitydata/EntityDataBallisticObject.h"
 #include "battle/units/EntityUnitLogicBase.h"
@@ -223,6 +226,47 @@ TEST(Explosion, AWrongRecordIsLoggedAndTheEntityStaysInert) {
   EXPECT_EQ(boom->entityDataBoomObject(), nullptr);
   rig.RunFrames(200);
   EXPECT_EQ(Shown<EntityBoomObject>(rig).size(), 1u) << "it plays nothing, so nothing ends it";
+}
+
+}  // namespace
+}  // namespace Corvel
+
+namespace Corvel {
+namespace {
+
+// Sped up during a main-line speed bonus: projectiles and the drop take 1.5 alone, the others
+// 4.5, until the controller's next resume or speed-up call.
+TEST(EffectShowRate, TheSpeedBonusReachesOnlyTheEntitiesThatTakeIt) {
+  ShotField field(true, 7);
+  ASSERT_NE(field.source, nullptr);
+  BattleRig& rig = field.rig;
+  EntityUnitLogicBase* own = rig.SpawnOwn(1, {0, -1});
+  ASSERT_NE(own, nullptr);
+  own->InStun(1000);
+  LevelControl& control = rig.control();
+  control.levelBattlingData.inSpeedUp = true;
+  control.levelBattlingData.gameSpeedBonusNum = 1;
+  EntityBallisticObject* shot = field.Fire(210005, {0, 3}, *own);
+  auto* catapult = ShowAndWait<EntityCatapult>(rig, [&] {
+    control.CreateBallisticEntity(210007, EntityDataBallisticObject::Create(210007, *field.source->entityDataUnit(),
+                                                                            field.source->Id(), {}, -1, {0, 3},
+                                                                            {0, -1}, 0));
+  });
+  auto* boom = ShowAndWait<EntityBoomObject>(
+      rig, [&] { control.CreateBoomEntity(400002, EntityDataBoomObject::Create(&control, {0, 0})); });
+  auto* drop = ShowAndWait<EntityBoss2SkillDrop>(rig, [&] { control.CreateBoss2SkillEntity({0, 4}, own, 1); });
+  auto* mark = ShowAndWait<EntityBoss2SkillBoomObject>(rig, [&] {
+    control.CreateBoss2SKillBoomEntity(EntityDataBoss2SkillBoomObject::Create(&control, {1, 1}));
+  });
+  ASSERT_TRUE(shot && catapult && boom && drop && mark);
+  EXPECT_FLOAT_EQ(shot->speedUpRate, 1.5f);
+  EXPECT_FLOAT_EQ(drop->speedUpRate, 1.5f);
+  EXPECT_FLOAT_EQ(catapult->speedUpRate, 4.5f);
+  EXPECT_FLOAT_EQ(boom->speedUpRate, 4.5f);
+  EXPECT_FLOAT_EQ(mark->speedUpRate, 4.5f);
+  control.SpeedUp(2);
+  EXPECT_FLOAT_EQ(shot->speedUpRate, 2);
+  EXPECT_FLOAT_EQ(catapult->speedUpRate, 2);
 }
 
 }  // namespace
