@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "app/BattleLaunch.h"
+#include "battle/debug/BattleDebugDraw.h"
 #include "app/SdkTestPageLaunch.h"
 #include "app/UpdateOptions.h"
 #include "platform/core/DateTime.h"
@@ -61,6 +62,7 @@ struct RunOptions {
   std::string scriptPath;
   std::string screenshotPath;
   std::optional<BattleLaunch::Target> battle;
+  bool debugDraw = false;
 };
 
 // A whole number from `low` to `high`; the message names the value (CLI11 adds the option).
@@ -113,6 +115,8 @@ void AddOptions(CLI::App& cli, RunOptions& run) {
            if (!run.battle) throw CLI::ValidationError("--battle", error);
          },
          "Start a battle after the start-up: mainline:EPISODE:LEVEL, dungeon:TIER or boss:FIGHT");
+  cli.add_flag("--debug-draw", run.debugDraw,
+               "Draw the world grid (1-unit cells), the cell under the mouse and the debug markers (window only)");
 }
 
 // Checks that only hold across options; empty when they agree.
@@ -231,6 +235,10 @@ int main(int argc, char** argv) {
     GameFrameworkSetup::Build(engine.world(), frameworkOptions);
   }
   updateOptions.Apply();
+  if (run.debugDraw && window) {
+    BattleDebugDraw::Install(renderSystem);
+    BattleDebugDraw::AddSceneTools(engine.world());
+  }
 
   using Clock = std::chrono::steady_clock;
   auto last = Clock::now();

@@ -1,6 +1,7 @@
 // One battle frame of the whole game (physics and triggers, entity updates, state machines, the
 // level procedure, skeletons) at the game's scale (30 own units against 300 enemies, most of them
-// bricks) and at ten times it, beside a bare Box2D world stepping the same bodies; the targeting
+// bricks) and at ten times it, beside a bare Box2D world stepping the same bodies, also with the
+// card skills' flames and rays and a steady rain of marks on top of the projectiles; the targeting
 // queries alone at both scales (the grid search and the walk over the side it replaces). Every
 // figure carries the process's peak memory so far ("peak_MB").
 #include <benchmark/benchmark.h>
@@ -27,6 +28,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/EventSystem.h"
 #include "shell/entities/EntityExtension.h"
+#include "shell/entities/EntityLoader.h"
 #include "shell/entry/GameEntry.h"
 #include "shell/entry/GameFrameworkSetup.h"
 #include "shell/procedures/ProcedureLevel.h"
@@ -202,6 +204,45 @@ void BM_BattleFrame(benchmark::State& state) {
   state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(BM_BattleFrame)->Args({30, 300})->Args({300, 3000})->Unit(benchmark::kMicrosecond);
+
+// The same frame with effects in flight: the inferno card every second and the death ray every
+// two (both scaled to the field: one card per 30 own units), and every fifth frame a critical, a
+// death and a knock-back mark per 10 own units, on top of the archers' projectiles.
+void BM_BattleFrameWithEffects(benchmark::State& state) {
+  const int own = static_cast<int>(state.range(0));
+  BattleField field(own, static_cast<int>(state.range(1)));
+  LevelControl& control = *field.Control();
+  for (int i = 0; i < std::max(1, own / 30); ++i) {
+    control.AddCardCooldown(Data::EnumCard::Inferno, 2, {1, 1}, {});
+    control.AddCardCooldown(Data::EnumCard::DeathRay, 2, {2, 2}, {});
+  }
+  std::vector<Vector2> spots;
+  for (const auto& [id, unit] : control.levelBattlingData.dicEnemyUnits) spots.push_back(unit->Position2D());
+  const double box2d = BareBox2DStepSeconds(control);
+  std::size_t next = 0;
+  int frame = 0;
+  double effects = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    if (++frame % 5 == 0 && !spots.empty())
+      for (int i = 0; i < std::max(1, own / 10); ++i) {
+        const Vector2 at = spots[next++ % spots.size()];
+        control.CreateCriticalStrikeEntity(at);
+        control.CreateDeathUnitEntity(at);
+        control.CreateKnockBackEntity(at, {0, 0, 30}, -1);
+      }
+    field.engine().Tick(kStep);
+    effects += static_cast<double>(control.entityLoader->GetAllEntities().size() - field.UnitCount());
+  }
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() /
+                         static_cast<double>(state.iterations());
+  state.counters["units"] = field.UnitCount();
+  state.counters["effects_in_flight"] = effects / static_cast<double>(state.iterations());
+  state.counters["box2d_us"] = box2d * 1e6;
+  state.counters["x_box2d"] = seconds / box2d;
+  state.counters["peak_MB"] = PeakMegabytes();
+}
+BENCHMARK(BM_BattleFrameWithEffects)->Args({30, 300})->Args({300, 3000})->Unit(benchmark::kMicrosecond);
 
 // The physics part of the frame alone: the units' turning and walking, Box2D and the triggers.
 void BM_BattlePhysicsStep(benchmark::State& state) {

@@ -90,7 +90,7 @@ void LevelControl::OnEnter() {
   SubscribeEvents(true);
 
   currentLevelInitData = CurrentLevelInitData{};
-  cardTriggers.clear();
+  InitCardTriggers();
 
   // A pooled controller keeps its old values: start every run stopped, unpaused and empty.
   battleState_ = BattleState::Stop;

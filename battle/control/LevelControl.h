@@ -142,8 +142,13 @@ class LevelControl : public Platform::Framework::IReference {
   void AddBattleRedBottle(int num) { levelBattlingData.battleRedBottleGot += num; }
   void LevelResultJudgement() {}
 
-  // ---- card-skill counters and battle clocks (LevelControlClocks.cpp) ----
+  // ---- card-skill triggers and cooldowns (LevelControlCardSkills.cpp) ----
+  // Counts an attack of an own unit against the attack-count cooldowns that name its unit id.
   void AddAttackCount(int unitId);
+  // Appends a cooldown of the card's trigger (cdType 1 attacks of targetUnitIds, 2 seconds) with
+  // a first draw; false for other types, and (logged) for a card without a trigger.
+  bool AddCardCooldown(Data::EnumCard card, int cdType, std::pair<int, int> cdValue,
+                       const std::vector<int>& targetUnitIds);
 
   // ---- the live unit registry (units call these from their show and hide) ----
   // A unit shown with valid data registers here; UnregisterUnit runs when it hides.
@@ -264,6 +269,20 @@ class LevelControl : public Platform::Framework::IReference {
   float GetBossRedBottleAwardNum(int level) const;
   void UpdateBattlingFormLevelInfo(bool isWin, Data::LevelType type, int episode, int level, int bossMainLineLevel);
   void ReportLevelEnd(bool isWin);
+
+  // card skills
+  void InitCardTriggers();
+  void BuildCardCooldowns();
+  int CardValue1(Data::EnumCard card) const;
+  // Unit 1's attack with its five layers, as CreateOurUnit would build it.
+  float BaseUnitAttack() const;
+  Platform::Vector2 OurBasePosition() const;
+  void StunChance();
+  void Resurrection();
+  void DeathRay();
+  void SuperUnit();
+  void Inferno();
+  void HeroMode();
 
   // clocks: day change and daily resets, online rewards, pass missions (LevelControlClocks.cpp)
   void CheckAndFireDayChangeEvent();

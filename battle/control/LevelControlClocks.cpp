@@ -30,8 +30,6 @@ constexpr int kPassExpRewardId = 8;
 
 }  // namespace
 
-void LevelControl::AddAttackCount(int unitId) {}
-
 void LevelControl::CheckAndFireDayChangeEvent() {
   Platform::PlayerPrefs& prefs = Platform::PlayerPrefs::Current();
   if (currentDay == DateTime::MinValue()) {

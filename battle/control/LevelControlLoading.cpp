@@ -125,10 +125,6 @@ void LevelControl::SetLevelBattleData() {
     battle.unitUpgradeEffect = dataPlayer->GetEffectsFromResearch();
   }
   battle.battlingEffect.clear();
-  battle.atkCountCDSpecialEffect.clear();
-  battle.atkExecutor.clear();
-  battle.timeCDSpecialEffect.clear();
-  battle.timeExecutor.clear();
   battle.latestDiedUnit.clear();
   battle.maxUnit = 30;
   if (levelInitData.currentLevelType == LevelType::MainLine) {
@@ -139,7 +135,7 @@ void LevelControl::SetLevelBattleData() {
   } else {
     battle.gameSpeedBonusNum = 0;
   }
-  // The card cooldown lists are filled by the card-skill triggers.
+  BuildCardCooldowns();
 }
 
 void LevelControl::LoadMainLineLevelData() {

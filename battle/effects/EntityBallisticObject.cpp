@@ -1,8 +1,10 @@
 #include "battle/effects/EntityBallisticObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/control/LevelControl.h"
+#include "battle/effects/ProjectileOrientation.h"
 #include "battle/entitydata/EffectMarkData.h"
 #include "battle/units/EntityUnitLogicBase.h"
 #include "platform/core/Log.h"
@@ -10,6 +12,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/framework/EntityLogic.h"
 #include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/skeleton/SkeletonAnimation.h"
 
 namespace Corvel {
@@ -19,26 +22,23 @@ CORVEL_REGISTER_ENTITY_LOGIC(EntityBallisticObject)
 using namespace Platform;
 
 void EntityBallisticObject::OnInit(const UserData& userData) {
-  EntityLogicEx::OnInit(userData);
+  EntityEffectLogicBase::OnInit(userData);
   img = transform().Find("img");
   startPoint = transform().Find("img/start_point");
   endPoint = transform().Find("img/end_point");
   beHitPoint = transform().Find("img/be_hit_point");
-  Transform* hit = transform().Find("hit_spine");
-  hitSpine = hit ? hit->gameObject().GetComponent<SkeletonAnimation>() : nullptr;
+  hitSpine = FindSkeleton("hit_spine");
+  SetPausedSkeletons({"hit_spine"});
 }
 
 void EntityBallisticObject::OnShow(const UserData& userData) {
-  EntityLogicEx::OnShow(userData);
-  data_ = dynamic_cast<EntityDataBallisticObject*>(m_EntityData);
-  if (data_ == nullptr || data_->LevelControl == nullptr || !data_->SourceUnitData) {
-    data_ = nullptr;
-    Log::Error("Entity Ballistic object '{0}' entity data invaild.", Id());
-    return;
-  }
+  EntityEffectLogicBase::OnShow(userData);
+  static const std::string kInvalid = "Entity Ballistic object '{0}' entity data invaild.";
+  data_ = AcceptRecord<EntityDataBallisticObject>(kInvalid);
+  if (data_ != nullptr && !data_->SourceUnitData) data_ = RejectRecord(kInvalid);
+  if (data_ == nullptr) return;
   // Projectiles take the speed-up alone, never the speed bonus, until the controller's next call.
-  speedUpRate = data_->LevelControl->levelBattlingData.inSpeedUp ? 1.5f : 1.0f;
-  isPause_ = false;
+  speedUpRate = ShowTimeRate(false);
   transform().SetLocalPosition(data_->Position());
   if (hitSpine != nullptr) {
     hitSpine->state().ClearTracks();
@@ -60,23 +60,15 @@ void EntityBallisticObject::OnShow(const UserData& userData) {
 }
 
 void EntityBallisticObject::OnHide(bool isShutdown, const UserData& userData) {
-  EntityLogicEx::OnHide(isShutdown, userData);
+  EntityEffectLogicBase::OnHide(isShutdown, userData);
   data_ = nullptr;
 }
 
-void EntityBallisticObject::Orient() {
-  targetV = data_->TargetPos - transform().position().XY();
-  if (startPoint == nullptr || endPoint == nullptr) return;
-  Vector2 a = (endPoint->localPosition() - startPoint->localPosition()).XY();
-  float lengths = a.Magnitude() * targetV.Magnitude();
-  float angle = 0;
-  if (lengths >= 1e-15f) angle = std::acos(std::clamp(Vector2::Dot(a, targetV) / lengths, -1.0f, 1.0f)) * 57.29578f;
-  transform().SetLocalEulerAngles({0, 0, a.x * targetV.y - a.y * targetV.x > 0 ? angle : -angle});
-}
+void EntityBallisticObject::Orient() { targetV = OrientTowards(transform(), startPoint, endPoint, data_->TargetPos); }
 
 void EntityBallisticObject::OnUpdate(float elapseSeconds, float realElapseSeconds) {
   EntityLogicEx::OnUpdate(elapseSeconds, realElapseSeconds);
-  if (data_ == nullptr || isPause_) return;
+  if (data_ == nullptr || IsPause()) return;
   Vector2 direction = targetV.Magnitude() > 1e-5f ? targetV.Normalized() : Vector2{};
   Vector3 position = transform().position();
   float step = data_->SourceUnitData->ProjectileSpeed * data_->ProjectileSpeedMultiple * speedUpRate * elapseSeconds;
@@ -101,6 +93,7 @@ void EntityBallisticObject::BallisticObjectHit(EntityUnitLogicBase* hitUnit, boo
     ShowExplosion(control, shotId, source->AreaDamageRadius);
   }
   if (data_ == nullptr) return;
+  if (data_->Boss6SkillReady) PushAway(control, hitUnit);
   if (lastRicochetNum > 0 && canRicochet) {
     --lastRicochetNum;
     hasHit = false;
@@ -108,6 +101,18 @@ void EntityBallisticObject::BallisticObjectHit(EntityUnitLogicBase* hitUnit, boo
   } else {
     HideSelf();
   }
+}
+
+void EntityBallisticObject::PushAway(LevelControl& control, EntityUnitLogicBase* hitUnit) {
+  Vector2 d = LevelControl::CalculateVector2BetweenEntities(this, hitUnit).first;
+  d = d.Magnitude() > 1e-5f ? d.Normalized() : Vector2{};
+  if (hitUnit->Available() && hitUnit->rig != nullptr) hitUnit->rig->AddForce(d * (250 * data_->SkillKnockbackForce));
+  // The mark turns from up to the push, signed as the cross product says.
+  const Vector2 up{0, 1};
+  float angle = std::acos(std::clamp(Vector2::Dot(up, d), -1.0f, 1.0f)) * 57.29578f;
+  if (d.Magnitude() <= 1e-5f) angle = 0;
+  if (up.x * d.y - up.y * d.x < 0) angle = -angle;
+  control.CreateKnockBackEntity(transform().position().XY(), {0, 0, angle}, data_->EntityId);
 }
 
 void EntityBallisticObject::ShowExplosion(LevelControl& control, int shotId, float explodeSize) {
@@ -143,26 +148,6 @@ UnitBody EntityBallisticObject::Body() const {
                   .isBox = isBoxCollider2D,
                   .boxWidth = BoxCollider2DWidth,
                   .boxHeight = BoxCollider2DHeight};
-}
-
-void EntityBallisticObject::HideSelf() {
-  if (data_ != nullptr && Available()) data_->LevelControl->HideEntity(Id());
-}
-
-void EntityBallisticObject::Pause() {
-  isPause_ = true;
-  speedUpRate = 0;
-  if (hitSpine != nullptr) hitSpine->state().SetTimeScale(0);
-}
-
-void EntityBallisticObject::Resume(float speedUpMulti) {
-  isPause_ = false;
-  SpeedUp(speedUpMulti);
-}
-
-void EntityBallisticObject::SpeedUp(float speedUpMulti) {
-  speedUpRate = speedUpMulti;
-  if (hitSpine != nullptr) hitSpine->state().SetTimeScale(speedUpMulti);
 }
 
 }  // namespace Corvel

@@ -5,8 +5,7 @@
 #pragma once
 #include "battle/control/UnitBody.h"
 #include "battle/entitydata/EntityDataBallisticObject.h"
-#include "battle/units/IPause.h"
-#include "shell/entities/EntityLogicEx.h"
+#include "battle/effects/EntityEffectLogicBase.h"
 
 namespace Corvel::Platform {
 class Transform;
@@ -18,7 +17,7 @@ namespace Corvel {
 class EntityUnitLogicBase;
 class LevelControl;
 
-class EntityBallisticObject : public EntityLogicEx, public IPause {
+class EntityBallisticObject : public EntityEffectLogicBase {
  public:
   // Null while shown with a wrong record.
   EntityDataBallisticObject* entityDataBallisticObject() const { return data_; }
@@ -27,11 +26,6 @@ class EntityBallisticObject : public EntityLogicEx, public IPause {
   void OnShow(const Platform::UserData& userData) override;
   void OnHide(bool isShutdown, const Platform::UserData& userData) override;
   void OnUpdate(float elapseSeconds, float realElapseSeconds) override;
-
-  void Pause() override;
-  void Resume(float speedUpMulti) override;
-  void SpeedUp(float speedUpMulti) override;
-  bool IsPause() const { return isPause_; }
 
   // The unit logic reports a touch after dealing the direct damage; canRicochet only on the
   // other side.
@@ -51,8 +45,9 @@ class EntityBallisticObject : public EntityLogicEx, public IPause {
 
  private:
   void Orient();
+  // The scorpion boss's heavy shot pushes the unit it hit away and shows the knock-back mark.
+  void PushAway(LevelControl& control, EntityUnitLogicBase* hitUnit);
   void ShowExplosion(LevelControl& control, int shotId, float explodeSize);
-  void HideSelf();
 
   EntityDataBallisticObject* data_ = nullptr;
   Platform::Transform* img = nullptr;
@@ -60,8 +55,6 @@ class EntityBallisticObject : public EntityLogicEx, public IPause {
   Platform::Transform* endPoint = nullptr;
   Platform::SkeletonAnimation* hitSpine = nullptr;
   Platform::Vector2 targetV;
-  float speedUpRate = 1;
-  bool isPause_ = false;
 };
 
 }  // namespace Corvel

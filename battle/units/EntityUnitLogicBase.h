@@ -233,18 +233,27 @@ class EntityUnitLogicBase : public EntityLogicEx,
   // The gap to the target is within AttackRange (false without a target).
   bool TargetInRange() const;
 
- protected:
-  // The "atk" animation of this unit plays on track 0 with mix 0 and, when asked, the strike
-  // ratio AttackSpeed / BaseAttackSpeed; false when the skeleton lacks the animation.
-  bool PlayOnTrack0(const std::string& animationName, bool loop, bool strikeRatio, bool onlyIfPresent = false);
-  bool HasAnimation(const std::string& animationName) const;
   // Rolls chance (a percent) out of 10000 on the one random source.
   static bool Roll(float chancePercent);
   // The critical rule of an attacker: damage x 2 x CriticalFactor on a CriticalChance success,
   // with the critical mark at `at`.
   std::pair<BIorF, bool> RollCritical(const BIorF& baseDamage, const BattlingUnit& attacker, Platform::Vector2 at);
   void PlaySound(int soundId) const;
+  // A melee splash of this unit (attributes `attacker`, SplashDamage > 0): the Unit2Splash effect
+  // at the target's hit point, then strike x SplashDamage / 100 to every other unit of the
+  // target's side within the config range `rangeKey`. The target may be dead: it spreads where
+  // it stood.
+  void SplashAround(const BattlingUnit& attacker, const UnitBody& targetBody, const BIorF& strike,
+                    const char* rangeKey);
+  // The "UnitBallistic" hit and exit (registered in UnitTriggerHandlers).
+  void HitByBallistic(Platform::Collider2D& other);
+  void ForgetBallistic(Platform::Collider2D& other);
 
+ protected:
+  // The "atk" animation of this unit plays on track 0 with mix 0 and, when asked, the strike
+  // ratio AttackSpeed / BaseAttackSpeed; false when the skeleton lacks the animation.
+  bool PlayOnTrack0(const std::string& animationName, bool loop, bool strikeRatio, bool onlyIfPresent = false);
+  bool HasAnimation(const std::string& animationName) const;
   BIorF damage;
   BIorF maxHealth;
 
@@ -257,10 +266,9 @@ class EntityUnitLogicBase : public EntityLogicEx,
   void StopBody();
   void UpdateDrawingOrder();
   void StartHitFlash();
-  // Trigger handling by the collider's tag; tags no handler knows are ignored.
+  // Trigger handling by the collider's tag (UnitTriggerHandlers); unknown tags are ignored.
   void HandleTrigger(Platform::Collider2D& other);
   void ForgetTrigger(Platform::Collider2D& other);
-  void HitByBallistic(Platform::Collider2D& other);
   void DropKillRewards(bool dieWithCritical);
   void Knockback(EntityUnitLogicBase& pushed, Platform::Vector2 direction, float force, int markUnitId);
 

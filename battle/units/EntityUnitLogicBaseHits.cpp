@@ -5,15 +5,18 @@
 
 #include "battle/control/LevelControl.h"
 #include "battle/effects/EntityBallisticObject.h"
+#include "battle/entitydata/EffectMarkData.h"
 #include "battle/entitydata/EntityDataBallisticObject.h"
 #include "battle/entitydata/EnumEntity.h"
 #include "battle/units/AmountRule.h"
 #include "battle/units/EntityUnitLogicBase.h"
+#include "battle/units/UnitTriggerHandlers.h"
 #include "data/modules/DataSkill.h"
 #include "data/modules/SkillData.h"
 #include "data/player/DataPlayer.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
+#include "platform/framework/ConfigComponent.h"
 #include "platform/framework/EventComponent.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -61,6 +64,10 @@ float AngleFromUp(Vector2 direction) {
 void Fire(const void* sender, Framework::GameEventArgs* e) {
   if (GameEntry::Event) GameEntry::Event->Fire(sender, e);
 }
+
+[[maybe_unused]] const bool ballisticRegistered = UnitTriggerHandlers::Register(
+    "UnitBallistic", {[](EntityUnitLogicBase& self, Collider2D& other) { self.HitByBallistic(other); },
+                      [](EntityUnitLogicBase& self, Collider2D& other) { self.ForgetBallistic(other); }});
 
 }  // namespace
 
@@ -140,6 +147,19 @@ std::pair<BIorF, bool> EntityUnitLogicBase::RollCritical(const BIorF& baseDamage
   return {baseDamage * BIorF(2.0f * attacker.CriticalFactor), true};
 }
 
+void EntityUnitLogicBase::SplashAround(const BattlingUnit& attacker, const UnitBody& targetBody, const BIorF& strike,
+                                       const char* rangeKey) {
+  LevelControl* control = Control();
+  if (control == nullptr || attacker.SplashDamage <= 0) return;
+  const float range = GameEntry::Config ? GameEntry::Config->GetFloat(rangeKey) : 0.0f;
+  const auto& splash = EntityDataBallisticObject::Unit2Splash();
+  if (auto it = splash.find(attacker.EntityId); it != splash.end()) {
+    auto* record = EntityDataBoomObject::Create(control, targetBody.centre, Vector3::One() * (range * 1.17f));
+    control->CreateBoomEntity(it->second, record);
+  }
+  control->ExplodeOnHit(IsEnemy(), targetBody, range, strike * BIorF(attacker.SplashDamage / 100.0f));
+}
+
 // ---- hits through the trigger ----
 
 void EntityUnitLogicBase::OnTriggerEnter2D(Collider2D& other) { HandleTrigger(other); }
@@ -150,15 +170,18 @@ void EntityUnitLogicBase::OnTriggerExit2D(Collider2D& other) { ForgetTrigger(oth
 
 void EntityUnitLogicBase::HandleTrigger(Collider2D& other) {
   if (!active_ || !other.isTrigger()) return;
-  if (other.CompareTag("UnitBallistic")) HitByBallistic(other);
-  // Blade, pendulum, boss sweep, death ray and inferno sensors come with their kinds and effects.
+  if (const UnitTriggerHandler* handler = UnitTriggerHandlers::Find(other.tag()); handler && handler->hit)
+    handler->hit(*this, other);
 }
 
 void EntityUnitLogicBase::ForgetTrigger(Collider2D& other) {
-  if (other.CompareTag("UnitBallistic")) {
-    if (auto* projectile = other.gameObject().GetComponent<EntityBallisticObject>())
-      dicInnerBallistic.erase(projectile->Id());
-  }
+  if (const UnitTriggerHandler* handler = UnitTriggerHandlers::Find(other.tag()); handler && handler->forget)
+    handler->forget(*this, other);
+}
+
+void EntityUnitLogicBase::ForgetBallistic(Collider2D& other) {
+  if (auto* projectile = other.gameObject().GetComponent<EntityBallisticObject>())
+    dicInnerBallistic.erase(projectile->Id());
 }
 
 void EntityUnitLogicBase::HitByBallistic(Collider2D& other) {

@@ -54,7 +54,8 @@ void EntityUnitLogicBase::FixedUpdate() {
     euler.z += towards.x * direction.y - towards.y * direction.x > 0 ? step : -step;
     unitPreference->SetLocalEulerAngles(euler);
     // The number never stands upside down: the spare text takes over while the pivot faces down.
-    float z = std::fabs(std::fmod(euler.z, 360.0f));
+    float z = std::fmod(euler.z, 360.0f);
+    if (z < 0) z += 360.0f;
     if (z > 100 && z < 260) {
       SetShown(healthText, false);
       SetShown(healthTextSpare, true);

@@ -1,14 +1,10 @@
 #include "battle/units/EntityUnitWarrior.h"
 
 #include "battle/control/LevelControl.h"
-#include "battle/entitydata/EffectMarkData.h"
-#include "battle/entitydata/EntityDataBallisticObject.h"
 #include "platform/engine/Transform.h"
-#include "platform/framework/ConfigComponent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/framework/EntityLogic.h"
 #include "platform/skeleton/TrackEntry.h"
-#include "shell/entry/GameEntry.h"
 
 namespace Corvel {
 
@@ -68,7 +64,6 @@ void EntityUnitWarrior::StrikeTargetEntity() {
   // Held here: the strike may end the battle, which hides this unit and drops its record.
   const std::shared_ptr<BattlingUnit> attributes = entityDataUnit()->UnitData;
   const BattlingUnit& unit = *attributes;
-  LevelControl* control = Control();
   if (stunReady) {
     stunReady = false;
     target->InStun(unit.StunDuration);
@@ -79,15 +74,7 @@ void EntityUnitWarrior::StrikeTargetEntity() {
   target->ReceiveDamage(strike, critical, this);
   // The state machine only asks whether any event came; the strike counts on top of it.
   ++atkEventCount;
-  if (!IsActiveUnit() || unit.SplashDamage <= 0) return;
-  const float range = GameEntry::Config ? GameEntry::Config->GetFloat("research_unit_1_splash_range") : 0.0f;
-  const auto& splash = EntityDataBallisticObject::Unit2Splash();
-  if (auto it = splash.find(unit.EntityId); it != splash.end()) {
-    auto* record = EntityDataBoomObject::Create(control, targetBody.centre, Vector3::One() * (range * 1.17f));
-    control->CreateBoomEntity(it->second, record);
-  }
-  // The target may have died from the strike; the splash still spreads around where it stood.
-  control->ExplodeOnHit(IsEnemy(), targetBody, range, strike * BIorF(unit.SplashDamage / 100.0f));
+  if (IsActiveUnit()) SplashAround(unit, targetBody, strike, "research_unit_1_splash_range");
 }
 
 }  // namespace Corvel

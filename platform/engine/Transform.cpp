@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HierarchyListeners.h"
 #include "platform/engine/World.h"
 
 namespace Corvel::Platform {
@@ -70,6 +71,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(worldPosition);
   }
   object.PropagateActiveChange(wasActive);
+  HierarchyListeners::NotifyParentChanged(object);
 }
 
 Transform* Transform::GetChild(int index) const {

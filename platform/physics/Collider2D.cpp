@@ -62,9 +62,15 @@ bool Collider2D::CanMeet(const Collider2D& other) const {
   return (category_ & other.mask_) != 0 && (other.category_ & mask_) != 0;
 }
 
-Rigidbody2D* Collider2D::attachedRigidbody() const { return gameObject().GetComponentInParent<Rigidbody2D>(); }
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+  if (!bodyKnown_) {
+    cachedBody_ = gameObject().GetComponentInParent<Rigidbody2D>();
+    bodyKnown_ = true;
+  }
+  return cachedBody_;
+}
 
-bool Collider2D::IsLive() const { return IsActiveAndEnabled() && !gameObject().IsDestroyed(); }
+bool Collider2D::IsLive() const { return live_ && !gameObject().IsDestroyed(); }
 
 Vector2 Collider2D::WorldCentre() const { return transform().TransformPoint(Vector3(offset_)).XY(); }
 
@@ -86,11 +92,19 @@ void Collider2D::Awake() {
   Physics2D::Instance().AddCollider(this);
 }
 
-void Collider2D::OnEnable() { MarkGeometryChanged(); }
+void Collider2D::OnEnable() {
+  live_ = true;
+  bodyKnown_ = false;
+  MarkGeometryChanged();
+}
 
-void Collider2D::OnDisable() { MarkGeometryChanged(); }
+void Collider2D::OnDisable() {
+  live_ = false;
+  MarkGeometryChanged();
+}
 
 void Collider2D::OnDestroy() {
+  live_ = false;
   if (!registered_) return;
   registered_ = false;
   Physics2D::Instance().RemoveCollider(this);

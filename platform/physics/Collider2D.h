@@ -38,15 +38,19 @@ class Collider2D : public Component {
   // Each one's category meets the other's mask.
   bool CanMeet(const Collider2D& other) const;
 
-  // The nearest Rigidbody2D on this object or its parents; null for a free collider.
+  // The nearest Rigidbody2D on this object or its parents; null for a free collider. Cached:
+  // asked for every collider on every step, it is looked up again only after an activation,
+  // a parent change in the collider's line or a body added or removed above it.
   Rigidbody2D* attachedRigidbody() const;
+  void ForgetAttachedRigidbody() { bodyKnown_ = false; }
   // Order in which colliders were created, for a stable report order.
   long long serial() const { return serial_; }
 
   // Geometry now, in world space.
   virtual ColliderShape WorldShape() const = 0;
   Rect bounds() const { return WorldShape().Bounds(); }
-  // Enabled, on an active object, not destroyed.
+  // Enabled, on an active object, not destroyed (kept by OnEnable / OnDisable, so no walk to
+  // the root).
   bool IsLive() const;
 
   void Deserialize(const nlohmann::ordered_json& fields) override;
@@ -70,6 +74,10 @@ class Collider2D : public Component {
   std::uint16_t mask_ = 0xFFFF;
   long long serial_;
   bool registered_ = false;
+  bool live_ = false;
+  mutable bool bodyKnown_ = false;
+  mutable Rigidbody2D* cachedBody_ = nullptr;
+  int registryIndex_ = -1;  // slot in Physics2D's collider list
 };
 
 }  // namespace Corvel::Platform

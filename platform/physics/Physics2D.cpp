@@ -11,6 +11,7 @@
 #include "platform/engine/ComponentLifecycle.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HierarchyListeners.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider2D.h"
@@ -46,9 +47,24 @@ Physics2D& Physics2D::Instance() {
   return physics;
 }
 
-Physics2D::Physics2D() : world_(MakeWorld()) {}
+Physics2D::Physics2D() : world_(MakeWorld()) {
+  hierarchyListener_ = HierarchyListeners::AddParentChanged(&Physics2D::ForgetAttachedBodies);
+}
 
-Physics2D::~Physics2D() = default;
+Physics2D::~Physics2D() { HierarchyListeners::Remove(hierarchyListener_); }
+
+void Physics2D::ForgetAttachedBodies(GameObject& object) {
+  for (const auto& component : object.components())
+    if (auto* collider = dynamic_cast<Collider2D*>(component.get())) collider->ForgetAttachedRigidbody();
+  for (Transform* child : object.transform().children()) ForgetAttachedBodies(child->gameObject());
+}
+
+void Physics2D::CompactColliders() {
+  if (!collidersHaveGaps_) return;
+  std::erase(colliders_, nullptr);
+  for (int i = 0; i < static_cast<int>(colliders_.size()); ++i) colliders_[i]->registryIndex_ = i;
+  collidersHaveGaps_ = false;
+}
 
 b2World& Physics2D::box2dWorld() { return *world_; }
 
@@ -61,9 +77,13 @@ void Physics2D::Reset() {
   for (Rigidbody2D* body : bodies_) {
     body->body_ = nullptr;
     body->fixtureShapes_.clear();
+    body->fixturesDirty_ = false;
   }
+  for (Collider2D* collider : colliders_)
+    if (collider) collider->registryIndex_ = -1;
   bodies_.clear();
   colliders_.clear();
+  collidersHaveGaps_ = false;
   dirtyBodies_.clear();
   triggers_.Clear();
   world_ = MakeWorld();
@@ -91,7 +111,10 @@ void Physics2D::AddBody(Rigidbody2D* body) {
   body->hasLastWritten_ = true;
   body->ApplyMassAndDamping();
   bodies_.push_back(body);
+  body->fixturesDirty_ = true;
   dirtyBodies_.push_back(body);
+  // Colliders below may have found another body (or none) before this one came.
+  ForgetAttachedBodies(body->gameObject());
 }
 
 void Physics2D::RemoveBody(Rigidbody2D* body) {
@@ -100,13 +123,19 @@ void Physics2D::RemoveBody(Rigidbody2D* body) {
   body->body_ = nullptr;
   body->fixtureShapes_.clear();
   std::erase(bodies_, body);
-  std::erase(dirtyBodies_, body);
+  if (body->fixturesDirty_) std::erase(dirtyBodies_, body);
+  body->fixturesDirty_ = false;
+  ++bodyRemovals_;
+  // A body destroyed with its object takes the colliders below along; one removed alone leaves
+  // them to find the next body up.
+  if (!body->gameObject().IsDestroyed()) ForgetAttachedBodies(body->gameObject());
 }
 
 void Physics2D::AddCollider(Collider2D* collider) {
   if (!collider) return;
   JoinCurrentEngine();
   triggers_.Add(collider);
+  collider->registryIndex_ = static_cast<int>(colliders_.size());
   colliders_.push_back(collider);
   MarkFixturesDirty(collider);
 }
@@ -115,14 +144,22 @@ void Physics2D::RemoveCollider(Collider2D* collider) {
   if (!collider) return;
   triggers_.Remove(collider);
   // A body that had this fixture still lists its shape, so the next step's check rebuilds it.
-  std::erase(colliders_, collider);
+  // The slot is emptied now and the list closed up once per step.
+  const int index = collider->registryIndex_;
+  if (index >= 0 && index < static_cast<int>(colliders_.size()) && colliders_[index] == collider) {
+    colliders_[index] = nullptr;
+    collidersHaveGaps_ = true;
+  }
+  collider->registryIndex_ = -1;
 }
 
 void Physics2D::MarkFixturesDirty(Collider2D* collider) {
   if (!collider) return;
   Rigidbody2D* body = collider->attachedRigidbody();
-  if (body && std::find(dirtyBodies_.begin(), dirtyBodies_.end(), body) == dirtyBodies_.end())
+  if (body && body->body_ && !body->fixturesDirty_) {
+    body->fixturesDirty_ = true;
     dirtyBodies_.push_back(body);
+  }
 }
 
 void Physics2D::RebuildFixtures(Rigidbody2D& body, const std::vector<Collider2D*>& colliders, bool force) {
@@ -170,8 +207,11 @@ void Physics2D::RebuildFixtures(Rigidbody2D& body, const std::vector<Collider2D*
 void Physics2D::Simulate(float step) {
   // 1. Fixed updates, on a snapshot: handlers may create or destroy bodies.
   const std::vector<Rigidbody2D*> bodies = bodies_;
+  const int removalsBefore = bodyRemovals_;
   for (Rigidbody2D* body : bodies) {
-    if (std::find(bodies_.begin(), bodies_.end(), body) == bodies_.end() || !body->IsActiveAndEnabled()) continue;
+    // Searched only once a handler has removed some body.
+    if (bodyRemovals_ != removalsBefore && std::find(bodies_.begin(), bodies_.end(), body) == bodies_.end()) continue;
+    if (!body->IsActiveAndEnabled()) continue;
     for (const auto& component : body->gameObject().components()) {
       auto* handler = dynamic_cast<IFixedUpdateHandler*>(component.get());
       if (!handler || !component->IsActiveAndEnabled()) continue;
@@ -183,6 +223,7 @@ void Physics2D::Simulate(float step) {
     if (body->IsActiveAndEnabled()) body->SyncFromTransform();
   std::vector<Rigidbody2D*> dirty;
   dirty.swap(dirtyBodies_);
+  CompactColliders();
   std::unordered_map<Rigidbody2D*, std::vector<Collider2D*>> solidByBody;
   for (Collider2D* collider : colliders_) {
     if (collider->isTrigger() || !collider->IsLive()) continue;
@@ -190,7 +231,8 @@ void Physics2D::Simulate(float step) {
   }
   static const std::vector<Collider2D*> kNone;
   for (Rigidbody2D* body : bodies_) {
-    const bool marked = std::find(dirty.begin(), dirty.end(), body) != dirty.end();
+    const bool marked = body->fixturesDirty_;
+    body->fixturesDirty_ = false;
     auto found = solidByBody.find(body);
     const std::vector<Collider2D*>& solids = found == solidByBody.end() ? kNone : found->second;
     // Child colliders may move or turn without telling anyone, so geometry is compared every

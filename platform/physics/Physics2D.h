@@ -20,6 +20,7 @@ class b2World;
 namespace Corvel::Platform {
 
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
 
 class Physics2D final : public EngineSystem {
@@ -58,7 +59,14 @@ class Physics2D final : public EngineSystem {
 
   std::unique_ptr<b2World> world_;
   std::vector<Rigidbody2D*> bodies_;        // creation order
-  std::vector<Collider2D*> colliders_;  // registration order
+  // Forgets the cached body of every collider at or under `object`.
+  static void ForgetAttachedBodies(GameObject& object);
+  void CompactColliders();
+
+  std::vector<Collider2D*> colliders_;  // registration order; null where one was removed
+  bool collidersHaveGaps_ = false;
+  int bodyRemovals_ = 0;
+  int hierarchyListener_ = 0;
   std::vector<Rigidbody2D*> dirtyBodies_;
   TriggerWorld triggers_;
   float accumulator_ = 0;

@@ -69,6 +69,7 @@ class Rigidbody2D : public Component {
   float maxSpeed_ = 0;
   Vector2 lastWritten_{};
   bool hasLastWritten_ = false;
+  bool fixturesDirty_ = false;  // listed in Physics2D's dirty bodies
   // Fixture shapes relative to the body's position, as last built.
   std::vector<ColliderShape> fixtureShapes_;
 };

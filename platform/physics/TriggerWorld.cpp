@@ -58,17 +58,15 @@ void Deliver(Collider2D& self, Collider2D& other, int kind, const StillLive& sti
 
 void TriggerWorld::Add(Collider2D* collider) {
   if (!collider || Has(collider)) return;
-  Entry entry{collider, collider->serial(), false};
-  auto at = std::upper_bound(entries_.begin(), entries_.end(), entry.serial,
-                             [](long long serial, const Entry& e) { return serial < e.serial; });
-  const bool atEnd = at == entries_.end();
-  entries_.insert(at, entry);
-  if (atEnd) {
-    indexBySerial_[entry.serial] = static_cast<int>(entries_.size()) - 1;
-  } else {
-    indexBySerial_.clear();
-    for (int i = 0; i < static_cast<int>(entries_.size()); ++i) indexBySerial_[entries_[i].serial] = i;
+  // Entries are kept in no particular order (pairs are sorted by serial), so an entity shown
+  // again from its pool is appended, or revived while its old entry still waits for the compaction.
+  auto found = indexBySerial_.find(collider->serial());
+  if (found != indexBySerial_.end()) {
+    entries_[found->second] = Entry{collider, collider->serial(), false};
+    return;
   }
+  entries_.push_back(Entry{collider, collider->serial(), false});
+  indexBySerial_[collider->serial()] = static_cast<int>(entries_.size()) - 1;
 }
 
 void TriggerWorld::Remove(Collider2D* collider) {
@@ -80,8 +78,8 @@ void TriggerWorld::Remove(Collider2D* collider) {
   entry.collider = nullptr;
   const long long serial = entry.serial;
   std::erase_if(pairs_, [serial](const Pair& p) { return p.first == serial || p.second == serial; });
+  // Closed up once, at the next step.
   needsCompact_ = true;
-  if (!stepping_) Compact();
 }
 
 bool TriggerWorld::Has(const Collider2D* collider) const {
@@ -198,6 +196,7 @@ void TriggerWorld::FindPairs(const std::vector<Snapshot>& snapshots, std::vector
 
 void TriggerWorld::Step() {
   if (stepping_) return;
+  Compact();
   stepping_ = true;
   std::vector<Snapshot> snapshots;
   TakeSnapshots(snapshots);
@@ -226,7 +225,6 @@ void TriggerWorld::Step() {
 
   for (const Pending& report : reports) Report(report.pair.first, report.pair.second, report.kind);
   stepping_ = false;
-  Compact();
 }
 
 void TriggerWorld::Report(long long sensorSerial, long long receiverSerial, int kind) {

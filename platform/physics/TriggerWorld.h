@@ -60,7 +60,7 @@ class TriggerWorld {
   void Report(long long sensor, long long receiver, int kind);
   void Compact();
 
-  std::vector<Entry> entries_;                       // in creation order
+  std::vector<Entry> entries_;                       // in no particular order; removed ones until the next step
   std::unordered_map<long long, int> indexBySerial_;  // serial -> entries_ index
   std::vector<Pair> pairs_;                          // sorted; overlapping after the last step
   float cellSize_ = 1;

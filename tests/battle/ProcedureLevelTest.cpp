@@ -77,15 +77,12 @@ TEST(ProcedureLevel, ANonPositiveRespawnIntervalIsWarnedAboutAtEntry) {
   EXPECT_TRUE(rig.game().log().Contains(LogLevel::Warning, "dungeon_respawn_interval"));
 }
 
-TEST(ProcedureLevel, AUnitWhoseEntityHasNoLogicClassIsNamedAndSkipped) {
+TEST(ProcedureLevel, AUnitWhoseRowIsMissingIsNamedAndSkipped) {
   BattleRig rig;
   rig.EmptyField();
-  // The blade's kind is not among the kinds of this build.
-  rig.control().CreateOurUnit(3, false);
   rig.control().CreateOurUnit(99, false);
   rig.RunFrames(2);
   EXPECT_TRUE(rig.OwnUnits().empty());
-  EXPECT_TRUE(rig.game().log().Contains(LogLevel::Error, "Unit row 3: entity id 100003 has no unit logic class"));
   EXPECT_TRUE(rig.game().log().Contains(LogLevel::Error, "Unit row 99 is missing"));
 }
 

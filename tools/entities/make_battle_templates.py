@@ -20,6 +20,8 @@ TABLES = os.path.join(ROOT, "assets", "GameMain", "DataTables")
 OUT = os.path.join(ROOT, "assets", "GameMain", "Entities")
 
 OWN_UNIT, ENEMY_UNIT, OWN_SENSOR, ENEMY_SENSOR = 1, 2, 4, 8
+# Units sort by -y x 1000 (-8000 to 8000 across the field): effects draw above every unit.
+EFFECT_ORDER = 9000
 UNIT_MASK = 0xFFFF
 
 
@@ -161,14 +163,87 @@ def projectile_template(name, is_enemy):
         "components": [{"type": "BoxCollider2D", "size": [0.12, 0.3], "isTrigger": True, "tag": "UnitBallistic",
                         "category": sensor_category, "mask": OWN_UNIT | ENEMY_UNIT}],
         "children": [
-            node("img", components=skeleton(name, 2000, "fly", True), children=[
+            node("img", components=skeleton(name, EFFECT_ORDER, "fly", True), children=[
                 node("start_point", (0, -0.1, 0)),
                 node("end_point", (0, 0.1, 0)),
                 node("be_hit_point", (0, 0, 0)),
             ]),
-            node("hit_spine", components=skeleton("FxProjectileHit", 2001), active=False),
+            node("hit_spine", components=skeleton("FxProjectileHit", EFFECT_ORDER + 1), active=False),
         ],
     }
+
+
+def catapult_template(name):
+    """A lobbed shot: no sensor (it explodes at its target point), the smoke puff on the hit."""
+    return {
+        "name": name,
+        "transform": {"position": [0, 0, 0]},
+        "children": [
+            node("img", components=skeleton(name, EFFECT_ORDER, "fly", True), children=[
+                node("start_point", (0, -0.1, 0)),
+                node("end_point", (0, 0.1, 0)),
+            ]),
+            node("hit_spine", components=skeleton("FxCatapultHit", EFFECT_ORDER + 1), active=False),
+        ],
+    }
+
+
+def single_spine_template(name, child, skeleton_name=None, order=EFFECT_ORDER + 100, children=None):
+    """An effect drawn by one skeleton on a named child; the logic starts its animation."""
+    return {"name": name, "transform": {"position": [0, 0, 0]},
+            "children": [node(child, components=skeleton(skeleton_name or name, order), children=children)]}
+
+
+def coin_drop_template():
+    coin_text = node("coin_num", (0, 0.4, 0),
+                     [{"type": "WorldText", "text": "", "fontSize": 0.2, "color": [1, 0.84, 0.2, 1],
+                       "outlineColor": [0.25, 0.15, 0, 1], "outlineWidth": 2, "sortingOrder": EFFECT_ORDER + 201}])
+    return single_spine_template("CoinDrop", "drop_spine", order=EFFECT_ORDER + 200, children=[coin_text])
+
+
+def knock_back_template():
+    return {"name": "KnockBack", "transform": {"position": [0, 0, 0]},
+            "children": [node("knock_back_enemy_spine", components=skeleton("KnockBack", EFFECT_ORDER + 100)),
+                         node("knock_back_unit_spine", components=skeleton("KnockBack", EFFECT_ORDER + 100))]}
+
+
+def death_ray_template():
+    # The ray's sprite stands on its pivot and runs 10.24 up: the sensor covers it, enemies only.
+    ray_collider = node("ray_collider", components=[
+        {"type": "BoxCollider2D", "size": [0.6, 10.24], "offset": [0, 5.12], "isTrigger": True, "tag": "DeathRay",
+         "category": OWN_SENSOR, "mask": ENEMY_UNIT}])
+    return single_spine_template("DeathRay", "ray_spine", order=EFFECT_ORDER + 300, children=[ray_collider])
+
+
+def inferno_template():
+    flame = node("flame", children=[
+        node("flame_spine", components=skeleton("Inferno", EFFECT_ORDER + 300)),
+        node("start_point", (0, -0.1, 0)),
+        node("end_point", (0, 0.1, 0)),
+        node("flame_collider", components=[
+            {"type": "CircleCollider2D", "radius": 0.45, "isTrigger": True, "tag": "Inferno",
+             "category": OWN_SENSOR, "mask": ENEMY_UNIT}]),
+    ])
+    return {"name": "Inferno", "transform": {"position": [0, 0, 0]}, "children": [flame]}
+
+
+CATAPULT_SHOTS = ("ballistic_enemy_7", "ballistic_boss_5")
+EXPLOSIONS = ("Unit2BallisticBoom", "Unit4HightBoomBallisticBoom", "Unit4PublicBallisticBoom", "UnitSplash",
+              "Boss2SkillBallisticBoom")
+
+
+def effect_templates():
+    """Catapult shots, explosions, the boss-2 drop, the marks and the card-skill effects."""
+    written = [(name, catapult_template(name)) for name in CATAPULT_SHOTS]
+    written += [(name, single_spine_template(name, "boom_spine")) for name in EXPLOSIONS]
+    written.append(("Boss2SkillDrop", single_spine_template("Boss2SkillDrop", "drop_spine", order=EFFECT_ORDER + 150)))
+    written.append(("CoinDrop", coin_drop_template()))
+    written.append(("CriticalStrike", single_spine_template("CriticalStrike", "critical_spine", order=EFFECT_ORDER + 200)))
+    written.append(("DeadUnit", single_spine_template("DeadUnit", "dead_spine", order=EFFECT_ORDER)))
+    written.append(("KnockBack", knock_back_template()))
+    written.append(("DeathRay", death_ray_template()))
+    written.append(("Inferno", inferno_template()))
+    return written
 
 
 KINDS = {
@@ -211,6 +286,7 @@ def main():
             written.append((name, unit_template(row, is_enemy, KINDS[name])))
     for entity_id, name in STRAIGHT_PROJECTILES.items():
         written.append((name, projectile_template(name, entity_id >= 210000)))
+    written += effect_templates()
     os.makedirs(OUT, exist_ok=True)
     for name, tree in written:
         with open(os.path.join(OUT, name + ".template"), "w", encoding="utf-8") as f:
