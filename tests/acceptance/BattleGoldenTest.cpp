@@ -86,7 +86,7 @@ TEST(BattleGolden, EveryKindABossAndThreeCardSkillsPlayOutTheSameEachTime) {
   EXPECT_EQ(Joined(first.effects),
             "EntityBallisticObject EntityBoomObject EntityDeathRay EntityDeathUnit EntityInferno");
   EXPECT_EQ(first.frames, 3000);
-  EXPECT_EQ(first.stateHash, "2b0405670e7c97e2");
+  EXPECT_EQ(first.stateHash, "b45d04458b8d0b86");
 }
 
 }  // namespace

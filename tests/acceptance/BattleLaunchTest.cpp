@@ -45,15 +45,42 @@ TEST(BattleLaunch, AMainLineRunPrintsItsLevelEndsAndStateExactly) {
             "result mainline 1 1 win frame 1421\n"
             "result mainline 1 2 win frame 3318\n"
             "result mainline 1 3 lose frame 3602\n"
-            "state 6c80f1ec63d58c9b\n");
+            "state dc328e5e70c588bc\n");
 }
 
 TEST(BattleLaunch, DungeonAndBossRunsEndAndRepeatForASeed) {
   LaunchRun dungeon = RunBattle("dungeon:1", 7);
-  EXPECT_EQ(dungeon.out, "result dungeon 1 1 lose frame 1251\nstate 5801d61b735c410a\n");
+  EXPECT_EQ(dungeon.out, "result dungeon 1 1 lose frame 1251\nstate f7f445725e208978\n");
   LaunchRun boss = RunBattle("boss:3", 7);
   EXPECT_EQ(boss.out, "result boss 3 lose frame 454\nstate 9e956361662adbb0\n");
   EXPECT_EQ(RunBattle("boss:3", 7).out, boss.out);
+}
+
+// A late main-line level, a dungeon tier and every boss fight each end with a result and the
+// state line; a run repeats exactly for its seed.
+TEST(BattleLaunch, ALateLevelADungeonTierAndEveryBossFightEndWithAResult) {
+  struct Case {
+    const char* battle;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"mainline:5:25", "result mainline 5 25 lose frame 16426\nstate 22afd1b18d9b1cff\n"},
+      {"dungeon:4", "result dungeon 4 1 lose frame 663\nstate 1f3742cc0478df41\n"},
+      {"boss:1", "result boss 1 lose frame 860\nstate e2326cdfa1ba3c69\n"},
+      {"boss:2", "result boss 2 lose frame 570\nstate ba2f4437578330a4\n"},
+      {"boss:3", "result boss 3 lose frame 454\nstate 3c33786849a495b2\n"},
+      {"boss:4", "result boss 4 lose frame 396\nstate 642c29eb6961aa59\n"},
+      {"boss:5", "result boss 5 lose frame 338\nstate 1ba32c9149b5ce83\n"},
+      {"boss:6", "result boss 6 lose frame 338\nstate 6452a5d56a992ef1\n"},
+      {"boss:7", "result boss 7 lose frame 338\nstate 75baf3e5fdbd7c32\n"},
+  };
+  for (const Case& c : cases) {
+    LaunchRun run = RunBattle(c.battle, 11);
+    EXPECT_EQ(run.code, 0) << c.battle;
+    EXPECT_EQ(run.out.rfind("result ", 0), 0u) << c.battle << " ended without a result: " << run.out;
+    EXPECT_EQ(run.out, c.out) << c.battle;
+  }
+  EXPECT_EQ(RunBattle("mainline:5:25", 11).out, cases[0].out);
 }
 
 TEST(BattleLaunch, AMalformedBattleIsRefused) {

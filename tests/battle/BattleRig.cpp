@@ -96,6 +96,8 @@ BattleRig::BattleRig(const Options& options) {
       },
       800))
       << "the level procedure never opened the main form";
+  // The main form opens the battle page a frame later; StartLevel closes it as its button would.
+  game_->RunUntil([] { return UIExtension::HasUIForm(*GameEntry::UI, EnumUIForm::UIBattlePrepareForm); }, 10);
   if (options.prepare) options.prepare(player().userData);
   // The battle starts from the seed, whatever the start-up drew.
   Platform::Random::Instance().Seed(options.seed);
@@ -125,6 +127,9 @@ void BattleRig::StartLevel(Data::LevelType type, int episodeOrTier, int level, i
   UIExtension::OpenUIForm(*GameEntry::UI, EnumUIForm::UIBattlingForm,
                           Platform::UserData(UIBattlingParam::Create(false, type, episodeOrTier, level, 1)));
   if (unitId > 0) SendTroop(unitId);
+  // As the page's own battle button does: the battle page does not stay over the battle.
+  if (UGuiForm* page = UIExtension::GetUIForm(*GameEntry::UI, EnumUIForm::UIBattlePrepareForm))
+    UIExtension::CloseUIForm(*GameEntry::UI, page);
 }
 
 void BattleRig::SendTroop(int unitId, bool isEnemy) {
