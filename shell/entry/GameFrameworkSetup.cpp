@@ -67,8 +67,6 @@ std::vector<std::string> GameFrameworkSetup::DefaultPackageRoots() {
 #endif
 #ifdef CORVEL_ASSETS_DIR
   roots.push_back(CORVEL_ASSETS_DIR);
-  // Stand-in forms of screens not built yet, searched last so a real form's template wins.
-  roots.push_back((std::filesystem::path(CORVEL_ASSETS_DIR).parent_path() / "screens/battle/standins/assets").string());
 #endif
   return roots;
 }

@@ -27,8 +27,7 @@ class GameFrameworkSetup {
   // Builds the first scene into the world and returns its framework object. GameEntry is
   // filled at once, so game code can run before the first frame.
   static Platform::GameObject* Build(Platform::World& world, const GameFrameworkOptions& options);
-  // The package roots of this build: the compiled package, the source assets, then the assets of
-  // the stand-in forms (screens/battle/standins/assets).
+  // The package roots of this build: the compiled package, then the source assets.
   static std::vector<std::string> DefaultPackageRoots();
 };
 
