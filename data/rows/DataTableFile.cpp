@@ -235,11 +235,13 @@ std::string DataTableFile::DumpText(std::string_view dataTableName, std::span<co
   return text;
 }
 
-std::vector<std::uint8_t> DataTableFile::ReadFile(const std::filesystem::path& path) {
+std::vector<std::uint8_t> DataTableFile::ReadFile(const std::filesystem::path& path) { return ReadFile(path.string()); }
+
+std::vector<std::uint8_t> DataTableFile::ReadFile(const std::string& path) {
   std::vector<std::uint8_t> bytes;
   std::string reason;
-  if (!Platform::WholeFile::Read(path.string(), bytes, reason))
-    throw std::runtime_error(fmt::format("Can not read '{0}': {1}", path.string(), reason));
+  if (!Platform::WholeFile::Read(path, bytes, reason))
+    throw std::runtime_error(fmt::format("Can not read '{0}': {1}", path, reason));
   return bytes;
 }
 

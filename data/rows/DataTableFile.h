@@ -47,6 +47,8 @@ class DataTableFile {
   static void WriteBytesFile(const Rows& rows, const std::filesystem::path& path);
 
   static std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path);
+  // The same for a path already held as text (no path object to build and convert back).
+  static std::vector<std::uint8_t> ReadFile(const std::string& path);
 };
 
 }  // namespace Corvel

@@ -124,14 +124,25 @@ void EventPool::Sweep(int id) {
   if (it == handlers_.end()) return;
   Subscribers& subscribers = it->second;
   subscribers.sweepPending = false;
+  subscribers.dead = 0;
+  std::deque<Slot>& slots = subscribers.slots;
   if (subscribers.positions.empty()) {
-    handlers_.erase(it);
+    // The id's entry stays, so its index keeps its buckets for the next subscriptions instead of
+    // growing (and rehashing) from nothing again.
+    slots.clear();
     return;
   }
-  std::deque<Slot>& slots = subscribers.slots;
-  slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& s) { return !s.alive; }), slots.end());
-  subscribers.dead = 0;
-  for (std::size_t i = 0; i < slots.size(); ++i) subscribers.positions[slots[i].handler.identity()] = i;
+  // Live slots move down in order; the index is then renumbered by walking it once, with no
+  // hashing (looking every live handler up again cost more than the sweep itself).
+  std::vector<std::size_t> moved(slots.size());
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    if (!slots[i].alive) continue;
+    if (kept != i) slots[kept] = std::move(slots[i]);
+    moved[i] = kept++;
+  }
+  slots.erase(slots.begin() + static_cast<std::ptrdiff_t>(kept), slots.end());
+  for (auto& [identity, position] : subscribers.positions) position = moved[position];
 }
 
 void EventPool::SweepPending() {

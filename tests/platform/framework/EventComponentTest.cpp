@@ -150,6 +150,29 @@ TEST_F(EventComponentTest, ManyRemovalsKeepTheOrderOfTheRestAndResubscribingGoes
   EXPECT_EQ(events.Count(id), 0);
 }
 
+// After a sweep moves the live handlers down, each still unsubscribes exactly itself; an id whose
+// handlers are all gone takes new ones in their own order.
+TEST_F(EventComponentTest, AfterASweepEachHandlerStillRemovesItselfAndAnEmptiedIdStartsAfresh) {
+  const int id = PingEventArgs::EventId();
+  std::vector<Listener*> all;
+  for (int i = 0; i < 10; ++i) all.push_back(&MakeListener("h" + std::to_string(i)));
+  for (Listener* l : all) events.Subscribe(id, l->Handler());
+  for (int i = 0; i < 6; ++i) events.Unsubscribe(id, all[i]->Handler());
+  events.Unsubscribe(id, all[7]->Handler());
+  events.FireNow(this, PingEventArgs::Create(1));
+  EXPECT_EQ(log, (std::vector<std::string>{"h6:1", "h8:1", "h9:1"}));
+  for (int i : {9, 6, 8}) events.Unsubscribe(id, all[i]->Handler());
+  EXPECT_EQ(events.Count(id), 0);
+  log.clear();
+  events.FireNow(this, PingEventArgs::Create(2));
+  EXPECT_TRUE(log.empty());
+  for (int i : {2, 1}) events.Subscribe(id, all[i]->Handler());
+  EXPECT_TRUE(events.Check(id, all[2]->Handler()));
+  EXPECT_FALSE(events.Check(id, all[9]->Handler()));
+  events.FireNow(this, PingEventArgs::Create(3));
+  EXPECT_EQ(log, (std::vector<std::string>{"h2:3", "h1:3"}));
+}
+
 TEST_F(EventComponentTest, HandlerSubscribedDuringDispatchWaitsForTheNextEvent) {
   Listener& late = MakeListener("late");
   Listener& subscriber = MakeListener("subscriber");
