@@ -33,12 +33,12 @@ constexpr int kPassExpRewardId = 8;
 void LevelControl::CheckAndFireDayChangeEvent() {
   Platform::PlayerPrefs& prefs = Platform::PlayerPrefs::Current();
   if (currentDay == DateTime::MinValue()) {
-    const std::string held = prefs.GetString(CurrentDayKey, DateTime::MinValue().ToString());
+    const std::string held = prefs.GetString(CurrentDayKey, DateTime::MinValue().ToIsoString());
     if (!DateTime::TryParse(held, currentDay)) {
       Log::Warning("Player preference '{0}' holds '{1}', which is not a date; today is held instead.", CurrentDayKey,
                    held);
       currentDay = TimeUtility::GetNetNow();
-      prefs.SetString(CurrentDayKey, currentDay.ToString());
+      prefs.SetString(CurrentDayKey, currentDay.ToIsoString());
     }
   }
   const DateTime now = TimeUtility::GetNetNow();
@@ -47,7 +47,7 @@ void LevelControl::CheckAndFireDayChangeEvent() {
   if (TimeUtility::ConvertDateTimeToTimestamp(now) < heldSeconds || TimeUtility::CheckWithinToday(heldSeconds)) return;
 
   currentDay = now;
-  prefs.SetString(CurrentDayKey, currentDay.ToString());
+  prefs.SetString(CurrentDayKey, currentDay.ToIsoString());
   prefs.Save();
   Fire(DateChangedEventArgs::Create());
   RecoverUserDailyItem();

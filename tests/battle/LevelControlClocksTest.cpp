@@ -82,7 +82,7 @@ TEST_F(LevelControlClocksTest, AFirstStartRunsTheDailyResetsOnceAndThenOnlyOnThe
   EXPECT_EQ(user.sevenDaysRewardInfo[1], (Data::ValueTuple<int, int>{0, 0}));
   for (const auto& [type, bless] : user.blessDic) EXPECT_TRUE(bless.canFreeActive) << "the free bless of the day";
   EXPECT_TRUE(user.isShowOnlineRewardClock);
-  EXPECT_EQ(Platform::PlayerPrefs::Current().GetString(LevelControl::CurrentDayKey), "2024-05-01 10:00:00");
+  EXPECT_EQ(Platform::PlayerPrefs::Current().GetString(LevelControl::CurrentDayKey), "2024-05-01T10:00:00.0000000");
 
   ClockTape tape;
   user.hasDailyLoginPopup = true;
@@ -104,7 +104,7 @@ TEST_F(LevelControlClocksTest, AFirstStartRunsTheDailyResetsOnceAndThenOnlyOnThe
   EXPECT_FALSE(user.hasOpenedShareForm) << "the share red point returns each day";
   EXPECT_EQ(user.sevenDaysRewardInfo[1], (Data::ValueTuple<int, int>{1, 1}));
   EXPECT_EQ(user.onlineTime, 0.0f);
-  EXPECT_EQ(Platform::PlayerPrefs::Current().GetString(LevelControl::CurrentDayKey), "2024-05-02 00:00:05");
+  EXPECT_EQ(Platform::PlayerPrefs::Current().GetString(LevelControl::CurrentDayKey), "2024-05-02T00:00:05.0000000");
   OneTick();
   EXPECT_EQ(tape.lines.size(), 1u) << "once per day";
 }
