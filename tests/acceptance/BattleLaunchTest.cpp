@@ -57,30 +57,42 @@ TEST(BattleLaunch, DungeonAndBossRunsEndAndRepeatForASeed) {
 }
 
 // A late main-line level, a dungeon tier and every boss fight each end with a result and the
-// state line; a run repeats exactly for its seed.
-TEST(BattleLaunch, ALateLevelADungeonTierAndEveryBossFightEndWithAResult) {
-  struct Case {
-    const char* battle;
-    const char* out;
-  };
-  const Case cases[] = {
-      {"mainline:5:25", "result mainline 5 25 lose frame 16426\nstate 22afd1b18d9b1cff\n"},
-      {"dungeon:4", "result dungeon 4 1 lose frame 663\nstate 1f3742cc0478df41\n"},
-      {"boss:1", "result boss 1 lose frame 860\nstate e2326cdfa1ba3c69\n"},
-      {"boss:2", "result boss 2 lose frame 570\nstate ba2f4437578330a4\n"},
-      {"boss:3", "result boss 3 lose frame 454\nstate 3c33786849a495b2\n"},
-      {"boss:4", "result boss 4 lose frame 396\nstate 642c29eb6961aa59\n"},
-      {"boss:5", "result boss 5 lose frame 338\nstate 1ba32c9149b5ce83\n"},
-      {"boss:6", "result boss 6 lose frame 338\nstate 6452a5d56a992ef1\n"},
-      {"boss:7", "result boss 7 lose frame 338\nstate 75baf3e5fdbd7c32\n"},
-  };
-  for (const Case& c : cases) {
-    LaunchRun run = RunBattle(c.battle, 11);
-    EXPECT_EQ(run.code, 0) << c.battle;
-    EXPECT_EQ(run.out.rfind("result ", 0), 0u) << c.battle << " ended without a result: " << run.out;
-    EXPECT_EQ(run.out, c.out) << c.battle;
-  }
-  EXPECT_EQ(RunBattle("mainline:5:25", 11).out, cases[0].out);
+// state line; a run repeats exactly for its seed. One test a case, so each run has its own time.
+struct LateCase {
+  const char* battle;
+  const char* out;
+};
+
+class BattleLaunchEnds : public ::testing::TestWithParam<LateCase> {};
+
+TEST_P(BattleLaunchEnds, WithAResultTheSameForItsSeed) {
+  const LateCase& c = GetParam();
+  LaunchRun run = RunBattle(c.battle, 11);
+  EXPECT_EQ(run.code, 0) << c.battle;
+  EXPECT_EQ(run.out.rfind("result ", 0), 0u) << c.battle << " ended without a result: " << run.out;
+  EXPECT_EQ(run.out, c.out) << c.battle;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LateLevelDungeonAndBosses, BattleLaunchEnds,
+    ::testing::Values(LateCase{"mainline:6:25", "result mainline 6 25 lose frame 4928\nstate dacbbcb3bc2aaa47\n"},
+                      LateCase{"dungeon:4", "result dungeon 4 1 lose frame 663\nstate 1f3742cc0478df41\n"},
+                      LateCase{"boss:1", "result boss 1 lose frame 860\nstate e2326cdfa1ba3c69\n"},
+                      LateCase{"boss:2", "result boss 2 lose frame 570\nstate ba2f4437578330a4\n"},
+                      LateCase{"boss:3", "result boss 3 lose frame 454\nstate 3c33786849a495b2\n"},
+                      LateCase{"boss:4", "result boss 4 lose frame 396\nstate 642c29eb6961aa59\n"},
+                      LateCase{"boss:5", "result boss 5 lose frame 338\nstate 1ba32c9149b5ce83\n"},
+                      LateCase{"boss:6", "result boss 6 lose frame 338\nstate 6452a5d56a992ef1\n"},
+                      LateCase{"boss:7", "result boss 7 lose frame 338\nstate 75baf3e5fdbd7c32\n"}),
+    [](const ::testing::TestParamInfo<LateCase>& info) {
+      std::string name = info.param.battle;
+      for (char& ch : name)
+        if (ch == ':') ch = '_';
+      return name;
+    });
+
+TEST(BattleLaunch, ALateMainLineRunRepeatsExactlyForItsSeed) {
+  EXPECT_EQ(RunBattle("mainline:6:25", 11).out, RunBattle("mainline:6:25", 11).out);
 }
 
 TEST(BattleLaunch, AMalformedBattleIsRefused) {
