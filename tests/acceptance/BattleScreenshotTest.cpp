@@ -49,12 +49,16 @@ std::unique_ptr<Shot> Take(Platform::RenderSystem& system, Platform::SdlRenderer
   return shot;
 }
 
-int Projectiles(LevelControl& control) {
+// Shown entities whose logic is a Logic.
+template <typename Logic>
+int Shown(LevelControl& control) {
   int count = 0;
   for (const auto& [serial, entity] : control.entityLoader->GetAllEntities())
-    count += dynamic_cast<EntityBallisticObject*>(entity->Logic()) != nullptr;
+    count += dynamic_cast<Logic*>(entity->Logic()) != nullptr;
   return count;
 }
+
+int Projectiles(LevelControl& control) { return Shown<EntityBallisticObject>(control); }
 
 TEST(BattleScreenshot, ABattleIsDrawnAndMovesOn) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -93,12 +97,7 @@ TEST(BattleScreenshot, ABattleIsDrawnAndMovesOn) {
   ui.Detach();
 }
 
-int Effects(LevelControl& control) {
-  int count = 0;
-  for (const auto& [serial, entity] : control.entityLoader->GetAllEntities())
-    count += dynamic_cast<EntityEffectLogicBase*>(entity->Logic()) != nullptr;
-  return count;
-}
+int Effects(LevelControl& control) { return Shown<EntityEffectLogicBase>(control); }
 
 // Card skills and marks on top of the archers' shots, then the debug grid over the same battle.
 TEST(BattleScreenshot, EffectsInFlightAndTheDebugGridAreDrawn) {

@@ -19,6 +19,7 @@
 #include "platform/framework/SettingComponent.h"
 #include "platform/services/LocalizationPackage.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TextFiles.h"
 
 namespace Corvel {
 namespace {
@@ -125,18 +126,8 @@ Data::UserData EarnedRecord() {
   return record;
 }
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-int CountOf(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-  return count;
-}
+using TestSupport::CountOf;
+using TestSupport::ReadText;
 
 int RunGame(const std::string& userDir, int frames, const std::string& script) {
   std::string command = std::string(CORVEL_BINARY_DIR) + "/corvel --headless --seed 7 --frames " +

@@ -29,6 +29,7 @@
 #include "shell/forms/UIExtension.h"
 #include "shell/procedures/ProcedureLevel.h"
 #include "tests/support/GameHarness.h"
+#include "tests/support/TextFiles.h"
 
 namespace Corvel {
 namespace {
@@ -67,18 +68,8 @@ Platform::Json StoredRecord(const std::string& userDir) {
   return saved.is_discarded() ? Platform::Json() : saved["userData"]["value"];
 }
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-int CountOf(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-  return count;
-}
+using TestSupport::CountOf;
+using TestSupport::ReadText;
 
 bool GuideDone(const Platform::Json& record, int step) {
   for (const auto& entry : record["GuideInfo"])

@@ -35,6 +35,7 @@
 #include "shell/procedures/VersionInfo.h"
 #include "tests/support/GameHarness.h"
 #include "tests/support/LoopbackHttpServer.h"
+#include "tests/support/TextFiles.h"
 
 namespace Corvel {
 namespace {
@@ -51,10 +52,7 @@ using Reply = LoopbackHttpServer::Reply;
 
 std::string CurrentProcedure() { return GameEntry::Procedure->currentProcedureName(); }
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-}
+using TestSupport::ReadText;
 
 std::string DumpLog(GameHarness& game) {
   std::string out = CurrentProcedure() + "\n";
