@@ -42,7 +42,9 @@ TEST_P(BossDrop, BindsItsTargetOnlyWhenItLandsNearIt) {
   rig.RunFrames(1);
   EXPECT_EQ(own->inTie, c.binds);
   EXPECT_EQ(Shown<EntityBoss2SkillBoomObject>(rig).size(), c.binds ? 1u : 0u);
-  if (c.binds) EXPECT_NEAR(own->tieLastTime, 2, 0.05f);
+  if (c.binds) {
+    EXPECT_NEAR(own->tieLastTime, 2, 0.05f);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BossDrop,
