@@ -48,10 +48,6 @@ void SetShown(Component* component, bool shown) {
   if (component != nullptr) component->gameObject().SetActive(shown);
 }
 
-void SetShown(Transform* transform, bool shown) {
-  if (transform != nullptr) transform->gameObject().SetActive(shown);
-}
-
 // Signed angle in degrees that turns `from` onto `to` (0 when either has no length).
 float SignedAngle(Vector2 from, Vector2 to) {
   float lengths = from.Magnitude() * to.Magnitude();

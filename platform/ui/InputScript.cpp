@@ -116,8 +116,11 @@ void InputScript::PreUpdate() {
     if (command.kind == Command::Kind::Tap) {
       // Handed to the event system at once, so the tap lands on this very frame.
       if (EventSystem* events = EventSystem::current()) {
-        PointerEvent down{PointerEventType::Down, {command.x, command.y}};
-        PointerEvent up{PointerEventType::Up, {command.x, command.y}};
+        PointerEvent down;
+        down.type = PointerEventType::Down;
+        down.position = {command.x, command.y};
+        PointerEvent up = down;
+        up.type = PointerEventType::Up;
         events->ProcessEvent(down);
         events->ProcessEvent(up);
         ++applied_;
