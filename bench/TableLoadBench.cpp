@@ -122,7 +122,8 @@ void RunTableLoad(benchmark::State& state, const std::vector<TableFile>& tables)
           std::vector<std::uint8_t> bytes = DataTableFile::ReadFile(t.path);
           bytesRead += bytes.size();
           auto table = Platform::Framework::DataRowRegistry::Find(t.entry->rowClassName)->createTable(t.entry->rowClassName, "");
-          if (!table->ParseBytes(bytes)) state.SkipWithError("a table did not load");
+          // The table keeps the bytes its rows look into, as the game's load does.
+          if (!table->ParseBytes(std::move(bytes))) state.SkipWithError("a table did not load");
           rows += static_cast<std::size_t>(table->Count());
           loaded.push_back(std::move(table));
         }
@@ -147,6 +148,30 @@ void BM_LoadGeneratedTables(benchmark::State& state) {
   RunTableLoad(state, GeneratedTables::Get(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_LoadGeneratedTables)->Arg(300)->Arg(3000)->Arg(30000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The parse alone, on bytes already in memory (no file reads): what the row layout costs.
+void BM_ParseGeneratedTables(benchmark::State& state) {
+  const std::vector<TableFile>& tables = GeneratedTables::Get(static_cast<int>(state.range(0)));
+  std::vector<std::vector<std::uint8_t>> files;
+  for (const auto& t : tables) files.push_back(DataTableFile::ReadFile(t.path));
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    std::vector<std::unique_ptr<DataTableBase>> loaded;
+    for (std::size_t i = 0; i < tables.size(); ++i) {
+      auto table = Platform::Framework::DataRowRegistry::Find(tables[i].entry->rowClassName)
+                       ->createTable(tables[i].entry->rowClassName, "");
+      if (!table->ParseBytes(std::span<const std::uint8_t>(files[i]))) state.SkipWithError("a table did not load");
+      rows += static_cast<std::size_t>(table->Count());
+      loaded.push_back(std::move(table));
+    }
+    state.PauseTiming();
+    loaded.clear();
+    state.ResumeTiming();
+  }
+  state.counters["ns_per_row"] =
+      benchmark::Counter(static_cast<double>(rows), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ParseGeneratedTables)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Corvel

@@ -224,7 +224,7 @@ void LevelControl::BuildMainLineMap(const Data::LevelData* levelData, const Data
   if (cameraControl)
     cameraControl->SetCamera(static_cast<float>(extent.maxX + 1) * gridEdge, top - bottom,
                              static_cast<float>(extent.maxY + 6) * gridEdge);
-  if (levelManager && episodeData) levelManager->ChangeLevelBg(episodeData->Map());
+  if (levelManager && episodeData) levelManager->ChangeLevelBg(std::string(episodeData->Map()));
   FitCameraAndEdges();
 
   for (const Data::GridCell& cell : grid) {
@@ -283,7 +283,7 @@ void LevelControl::InitDungeonEventBattleMap() {
   if (cameraControl)
     cameraControl->SetCamera(static_cast<float>(extent.maxX + 1) * gridEdge, top - bottom,
                              static_cast<float>(extent.maxY) * gridEdge);
-  if (levelManager && episodeData) levelManager->ChangeLevelBg(episodeData->Map());
+  if (levelManager && episodeData) levelManager->ChangeLevelBg(std::string(episodeData->Map()));
   FitCameraAndEdges();
   for (const Data::GridCell& cell : grid) {
     Vector2 p = CalculateGridPos2(cell.column, cell.row, extent.maxX, extent.maxY);

@@ -27,8 +27,8 @@ void EntityBrick::OnShow(const UserData& userData) {
   const Data::LevelEpisodeData* episode = Control()->currentLevelInitData.SourceEpisodeData;
   if (unitSprite != nullptr && episode != nullptr) {
     const int entityId = UnitData()->EntityId;
-    const std::string& name = entityId == static_cast<int>(EnumEntity::EnemyBigBrick) ? episode->BigBrickSprite()
-                                                                                      : episode->BrickSprite();
+    const std::string name(entityId == static_cast<int>(EnumEntity::EnemyBigBrick) ? episode->BigBrickSprite()
+                                                                                      : episode->BrickSprite());
     if (auto sprite = SpriteLoadManage::Sprite("Episode", name))
       unitSprite->SetSprite(sprite);
     else

@@ -1,6 +1,7 @@
 // CardData: one card skill (a Card row; the id is an EnumCard value). Title and Description
 // are localized on every read; CDValue and CDTarget parse their columns on every read.
 #pragma once
+#include <string_view>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,7 +21,7 @@ class CardData : public RowRecord<DRCard> {
 
   std::string Title() const { return LocalizedText::Get(row().Title()); }
   // Sprite name in the card-icon atlas.
-  const std::string& Icon() const { return row().Icon(); }
+  std::string_view Icon() const { return row().Icon(); }
   std::string Description() const { return LocalizedText::Get(row().Description()); }
   Quality Rarity() const { return static_cast<Quality>(row().Rarity()); }
   // 1: a cooldown counted in attacks of the units in CDTarget; 2: a cooldown in seconds.

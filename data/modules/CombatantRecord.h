@@ -1,6 +1,7 @@
 // CombatantRecord<Row>: the fighting stats that unit and enemy rows share (radius to scale),
 // read through the row; UnitData and EnemyData add what only they have.
 #pragma once
+#include <string_view>
 #include <string>
 
 #include "data/modules/RowRecord.h"
@@ -13,7 +14,7 @@ class CombatantRecord : public RowRecord<Row> {
   using RowRecord<Row>::RowRecord;
   using RowRecord<Row>::row;
 
-  const std::string& Icon() const { return row().Icon(); }
+  std::string_view Icon() const { return row().Icon(); }
   float Radius() const { return row().Radius(); }
   float BasePower() const { return row().BasePower(); }
   float BaseHealth() const { return row().BaseHealth(); }

@@ -1,6 +1,7 @@
 // DailyLoginData: one day of the seven-day login (a DailyLogin row; the id is the day, 1 to 7)
 // with its free and video rewards (parsed on every read).
 #pragma once
+#include <string_view>
 #include <fmt/format.h>
 
 #include <string>
@@ -19,7 +20,7 @@ class DailyLoginData : public RowRecord<DRDailyLogin> {
     return RewardTriple::Parse(row().FreeRewardId(), fmt::format("DailyLogin {0}", Id()));
   }
   RewardTriple AdRewardId() const { return RewardTriple::Parse(row().AdRewardId(), fmt::format("DailyLogin {0}", Id())); }
-  const std::string& TaponID() const { return row().TaponID(); }
+  std::string_view TaponID() const { return row().TaponID(); }
 };
 
 }  // namespace Corvel::Data

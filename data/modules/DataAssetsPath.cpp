@@ -22,7 +22,7 @@ const DRAssetsPath& DataAssetsPath::GetDRAssetsPathByAssetsId(int assetId) const
   return *row;
 }
 
-const std::string& DataAssetsPath::GetAssetsPathByAssetsId(int assetId) const {
+std::string_view DataAssetsPath::GetAssetsPathByAssetsId(int assetId) const {
   return GetDRAssetsPathByAssetsId(assetId).AssetPath();
 }
 

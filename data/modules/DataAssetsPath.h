@@ -15,7 +15,7 @@ class DataAssetsPath : public DataBase {
   // Throws std::runtime_error "Can not find assetId {0} from data table AssetsPath".
   const DRAssetsPath& GetDRAssetsPathByAssetsId(int assetId) const;
   // The row's AssetPath, with the same error.
-  const std::string& GetAssetsPathByAssetsId(int assetId) const;
+  std::string_view GetAssetsPathByAssetsId(int assetId) const;
   // Looked up afresh in the data-table component; null when it is not there.
   const Platform::Framework::DataTable<DRAssetsPath>* GetAssetsPathDataTable() const;
   // Every row, in file order (empty before the table loads).

@@ -37,7 +37,7 @@ std::vector<PassMission> DataMission::GetPassMissions() const {
   missions.reserve(dicPassMissionData.size());
   for (const auto& [id, passMissionData] : dicPassMissionData) {
     Platform::Log::Info("passMissionData.Id: {0}", id);
-    missions.emplace_back(id, passMissionData.Value(), passMissionData.Desc());
+    missions.emplace_back(id, passMissionData.Value(), std::string(passMissionData.Desc()));
   }
   return missions;
 }

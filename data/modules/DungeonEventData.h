@@ -1,6 +1,7 @@
 // DungeonEventData: one dungeon-event level (a DungeonEvent row): the red bottles and gems
 // one tier of it pays, how many enemies it spawns in all and which.
 #pragma once
+#include <span>
 #include <vector>
 
 #include "data/modules/RowRecord.h"
@@ -15,7 +16,7 @@ class DungeonEventData : public RowRecord<DRDungeonEvent> {
   int Potion() const { return row().Potion(); }
   int Gem() const { return row().Gem(); }
   int EnemyCount() const { return row().EnemyCount(); }
-  const std::vector<int>& EnemyIds() const { return row().EnermyIds(); }
+  std::span<const int> EnemyIds() const { return row().EnermyIds(); }
 
   // tier x Potion / Gem of the DungeonEvent row `dungeonLevel`, read through the level module.
   // A missing row (or level module) logs an error and pays 0.

@@ -2,6 +2,7 @@
 // Not the battle-side EntityData handed to shown entities (namespace Corvel).
 // Reads through the rows it was built from; the rows and linked records outlive it.
 #pragma once
+#include <string_view>
 #include <string>
 
 #include "data/modules/EntityGroupData.h"
@@ -16,8 +17,8 @@ class EntityData {
       : row_(&row), assetsPath_(&assetsPath), entityGroupData_(&entityGroupData) {}
 
   int Id() const { return row_->Id(); }
-  const std::string& Name() const { return row_->Name(); }
-  const std::string& AssetPath() const { return assetsPath_->AssetPath(); }
+  std::string_view Name() const { return row_->Name(); }
+  std::string_view AssetPath() const { return assetsPath_->AssetPath(); }
   const Data::EntityGroupData* EntityGroupData() const { return entityGroupData_; }
 
  private:

@@ -2,6 +2,7 @@
 // what is checked (Type 1 battles fought, 2 highest episode), the threshold, and the one-time
 // reward of the unlock.
 #pragma once
+#include <string_view>
 #include <string>
 
 #include "data/modules/RowRecord.h"
@@ -13,7 +14,7 @@ class FunctionData : public RowRecord<DRFunction> {
  public:
   using RowRecord::RowRecord;
 
-  const std::string& Function() const { return row().Function(); }
+  std::string_view Function() const { return row().Function(); }
   int Type() const { return row().Type(); }
   int Value() const { return row().Value(); }
   int RewardType() const { return row().RewardType(); }

@@ -2,6 +2,7 @@
 // that must be finished first, the step kind (1 a dialog, otherwise the guide form's handler
 // FuncId), the hint text and the highlighted rectangle.
 #pragma once
+#include <string_view>
 #include <string>
 
 #include "data/modules/RowRecord.h"
@@ -20,12 +21,12 @@ class GuideData : public RowRecord<DRGuide> {
   // 1: finishing this step finishes the group.
   int FinishMark() const { return row().FinishMark(); }
   int DialogId() const { return row().DialogId(); }
-  const std::string& GuideDes() const { return row().GuideDes(); }
+  std::string_view GuideDes() const { return row().GuideDes(); }
   int GuideDesPositionY() const { return row().GuideDesPositionY(); }
   int RectWidth() const { return row().RectWidth(); }
   int RectHeight() const { return row().RectHeight(); }
   // Name of the component the step needs.
-  const std::string& Form() const { return row().Form(); }
+  std::string_view Form() const { return row().Form(); }
   int FuncId() const { return row().FuncId(); }
   float DelayTime() const { return row().DelayTime(); }
   int Skip() const { return row().Skip(); }

@@ -1,6 +1,7 @@
 // ItemData: one item: its asset and its group (Item row, AssetsPath row).
 // Reads through the rows it was built from; the rows and linked records outlive it.
 #pragma once
+#include <string_view>
 #include <string>
 
 #include "data/modules/ItemGroupData.h"
@@ -15,8 +16,8 @@ class ItemData {
       : row_(&row), assetsPath_(&assetsPath), itemGroupData_(&itemGroupData) {}
 
   int Id() const { return row_->Id(); }
-  const std::string& Name() const { return row_->Name(); }
-  const std::string& AssetPath() const { return assetsPath_->AssetPath(); }
+  std::string_view Name() const { return row_->Name(); }
+  std::string_view AssetPath() const { return assetsPath_->AssetPath(); }
   const Data::ItemGroupData* ItemGroupData() const { return itemGroupData_; }
 
  private:

@@ -1,6 +1,7 @@
 // ItemGroupData: one item group with its pool parameters (ItemGroup row; the parameters may be absent).
 // Reads through the rows it was built from; the rows and linked records outlive it.
 #pragma once
+#include <string_view>
 #include <string>
 
 #include "data/modules/PoolParamData.h"
@@ -14,7 +15,7 @@ class ItemGroupData {
       : row_(&row), poolParamData_(poolParamData) {}
 
   int Id() const { return row_->Id(); }
-  const std::string& Name() const { return row_->Name(); }
+  std::string_view Name() const { return row_->Name(); }
   const Data::PoolParamData* PoolParamData() const { return poolParamData_; }
 
  private:

@@ -1,6 +1,7 @@
 // MissionData: one daily task (a MissionLang row): its kind, text, target count, draw weight
 // and reward (parsed on every read).
 #pragma once
+#include <string_view>
 #include <fmt/format.h>
 
 #include <string>
@@ -17,7 +18,7 @@ class MissionData : public RowRecord<DRMissionLang> {
   using RowRecord::RowRecord;
 
   DailyTaskType Type() const { return static_cast<DailyTaskType>(row().Type()); }
-  const std::string& Desc() const { return row().Desc(); }
+  std::string_view Desc() const { return row().Desc(); }
   // Target count.
   int Value() const { return row().Value(); }
   int Weight() const { return row().Weight(); }

@@ -1,6 +1,7 @@
 // PassMissionData: one battle-pass mission (a PassMIssionLang row): its kind, text, target
 // count and reward (parsed on every read).
 #pragma once
+#include <string_view>
 #include <fmt/format.h>
 
 #include <string>
@@ -17,7 +18,7 @@ class PassMissionData : public RowRecord<DRPassMIssionLang> {
   using RowRecord::RowRecord;
 
   PassMissionType Type() const { return static_cast<PassMissionType>(row().Type()); }
-  const std::string& Desc() const { return row().Desc(); }
+  std::string_view Desc() const { return row().Desc(); }
   // Target count.
   int Value() const { return row().Value(); }
   RewardTriple Reward() const {

@@ -1,6 +1,7 @@
 // PoolParamData: the pool parameters of one entity or item group (PoolParam row).
 // Reads through the rows it was built from; the rows and linked records outlive it.
 #pragma once
+#include <string_view>
 #include <string>
 
 #include "data/rows/DRPoolParam.h"
@@ -12,7 +13,7 @@ class PoolParamData {
   explicit PoolParamData(const DRPoolParam& row) : row_(&row) {}
 
   int Id() const { return row_->Id(); }
-  const std::string& GroupName() const { return row_->GroupName(); }
+  std::string_view GroupName() const { return row_->GroupName(); }
   float InstanceAutoReleaseInterval() const { return row_->InstanceAutoReleaseInterval(); }
   int InstanceCapacity() const { return row_->InstanceCapacity(); }
   float InstanceExpireTime() const { return row_->InstanceExpireTime(); }

@@ -2,6 +2,7 @@
 // value). Title and Description are localized on every read; CalcuType is an
 // EnumEffectCalculateType value.
 #pragma once
+#include <string_view>
 #include <string>
 
 #include "data/modules/LocalizedText.h"
@@ -16,7 +17,7 @@ class ResearchData : public RowRecord<DRResearch> {
 
   int UnitId() const { return row().UnitId(); }
   std::string Title() const { return LocalizedText::Get(row().Title()); }
-  const std::string& Icon() const { return row().Icon(); }
+  std::string_view Icon() const { return row().Icon(); }
   std::string Description() const { return LocalizedText::Get(row().Description()); }
   float Base() const { return row().Base(); }
   float GrowthRate() const { return row().GrowthRate(); }

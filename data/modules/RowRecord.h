@@ -10,7 +10,7 @@ template <typename RowT>
 class RowRecord {
  public:
   explicit RowRecord(std::shared_ptr<const RowT> row) : row_(std::move(row)) {}
-  explicit RowRecord(const RowT& row) : row_(std::make_shared<const RowT>(row)) {}
+  explicit RowRecord(const RowT& row) : row_(std::make_shared<const RowT>(row.OwnedCopy())) {}
 
   int Id() const { return row_->Id(); }
   const RowT& Row() const { return *row_; }

@@ -1,6 +1,7 @@
 // SceneData: one scene: its asset and the procedure entered once it is loaded (Scene row, AssetsPath row).
 // Reads through the rows it was built from; the rows and linked records outlive it.
 #pragma once
+#include <string_view>
 #include <string>
 
 #include "data/rows/DRAssetsPath.h"
@@ -13,8 +14,8 @@ class SceneData {
   SceneData(const DRScene& row, const DRAssetsPath& assetsPath) : row_(&row), assetsPath_(&assetsPath) {}
 
   int Id() const { return row_->Id(); }
-  const std::string& AssetPath() const { return assetsPath_->AssetPath(); }
-  const std::string& Procedure() const { return row_->Procedure(); }
+  std::string_view AssetPath() const { return assetsPath_->AssetPath(); }
+  std::string_view Procedure() const { return row_->Procedure(); }
 
  private:
   const DRScene* row_;

@@ -2,6 +2,8 @@
 // localized on every read; the other texts are as stored. ItemsId and ItemsNum are parallel:
 // the items the offer grants and their amounts.
 #pragma once
+#include <string_view>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,19 +18,19 @@ class ShopData : public RowRecord<DRShop> {
   using RowRecord::RowRecord;
 
   std::string Name() const { return LocalizedText::Get(row().Name()); }
-  const std::string& UITitle() const { return row().UITitle(); }
-  const std::string& Desc() const { return row().Desc(); }
-  const std::string& Icon() const { return row().Icon(); }
-  const std::string& ShopIcon() const { return row().ShopIcon(); }
-  const std::vector<int>& ItemsId() const { return row().ItemsId(); }
-  const std::vector<int>& ItemsNum() const { return row().ItemsNum(); }
-  const std::string& ProductId() const { return row().ProductId(); }
+  std::string_view UITitle() const { return row().UITitle(); }
+  std::string_view Desc() const { return row().Desc(); }
+  std::string_view Icon() const { return row().Icon(); }
+  std::string_view ShopIcon() const { return row().ShopIcon(); }
+  std::span<const int> ItemsId() const { return row().ItemsId(); }
+  std::span<const int> ItemsNum() const { return row().ItemsNum(); }
+  std::string_view ProductId() const { return row().ProductId(); }
   // The offer's rewarded-video placement.
-  const std::string& AdId() const { return row().AdId(); }
+  std::string_view AdId() const { return row().AdId(); }
   // The column BestValue.
   int isBestValue() const { return row().BestValue(); }
-  const std::string& BonusShow() const { return row().BonusShow(); }
-  const std::string& PriceShow() const { return row().PriceShow(); }
+  std::string_view BonusShow() const { return row().BonusShow(); }
+  std::string_view PriceShow() const { return row().PriceShow(); }
 };
 
 }  // namespace Corvel::Data

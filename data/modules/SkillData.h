@@ -1,6 +1,7 @@
 // SkillData: one boss skill (a Skill row). The table keeps milliseconds; Interval and BuffTime
 // are whole seconds (truncated) on every read.
 #pragma once
+#include <string_view>
 #include <string>
 
 #include "data/modules/RowRecord.h"
@@ -12,9 +13,9 @@ class SkillData : public RowRecord<DRSkill> {
  public:
   using RowRecord::RowRecord;
 
-  const std::string& Desc() const { return row().Desc(); }
+  std::string_view Desc() const { return row().Desc(); }
   int Interval() const { return row().Interval() / 1000; }
-  const std::string& BuffType() const { return row().BuffType(); }
+  std::string_view BuffType() const { return row().BuffType(); }
   int BuffTime() const { return row().BuffTime() / 1000; }
   float Range() const { return row().Range(); }
   float DamageMultiple() const { return row().DamageMultiple(); }

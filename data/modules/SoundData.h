@@ -1,6 +1,7 @@
 // SoundData: one sound: its asset, its group and its play parameters (Sound row, AssetsPath row).
 // Reads through the rows it was built from; the rows and linked records outlive it.
 #pragma once
+#include <string_view>
 #include <string>
 
 #include "data/modules/SoundGroupData.h"
@@ -17,7 +18,7 @@ class SoundData {
       : row_(&row), assetsPath_(&assetsPath), soundGroupData_(&soundGroupData), soundPlayParam_(&soundPlayParam) {}
 
   int id() const { return row_->Id(); }
-  const std::string& AssetPath() const { return assetsPath_->AssetPath(); }
+  std::string_view AssetPath() const { return assetsPath_->AssetPath(); }
   const Data::SoundGroupData* SoundGroupData() const { return soundGroupData_; }
   const Data::SoundPlayParamData* SoundPlayParam() const { return soundPlayParam_; }
 

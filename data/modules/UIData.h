@@ -1,6 +1,7 @@
 // UIData: one form: its asset, its group and how it opens (UIForm row, AssetsPath row).
 // Reads through the rows it was built from; the rows and linked records outlive it.
 #pragma once
+#include <string_view>
 #include <string>
 
 #include "data/modules/UIGroupData.h"
@@ -16,7 +17,7 @@ class UIData {
 
   int Id() const { return row_->Id(); }
   const Data::UIGroupData* UIGroupData() const { return uiGroupData_; }
-  const std::string& AssetPath() const { return assetsPath_->AssetPath(); }
+  std::string_view AssetPath() const { return assetsPath_->AssetPath(); }
   bool AllowMultiInstance() const { return row_->AllowMultiInstance(); }
   bool PauseCoveredUIForm() const { return row_->PauseCoveredUIForm(); }
 

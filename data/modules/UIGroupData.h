@@ -1,6 +1,7 @@
 // UIGroupData: one form group as the UI component registers it (UIGroup row).
 // Reads through the rows it was built from; the rows and linked records outlive it.
 #pragma once
+#include <string_view>
 #include <string>
 
 #include "data/rows/DRUIGroup.h"
@@ -12,7 +13,7 @@ class UIGroupData {
   explicit UIGroupData(const DRUIGroup& row) : row_(&row) {}
 
   int Id() const { return row_->Id(); }
-  const std::string& Name() const { return row_->Name(); }
+  std::string_view Name() const { return row_->Name(); }
   int Depth() const { return row_->Depth(); }
 
  private:

@@ -4,7 +4,7 @@ namespace Corvel::Data {
 
 std::string WorkshopData::ValueFormat(std::string_view value) const {
   static constexpr std::string_view kPlaceholder = "(v)";
-  const std::string& format = row().ValueFormat();
+  const std::string_view format = row().ValueFormat();
   std::string text;
   text.reserve(format.size() + value.size());
   std::size_t start = 0;

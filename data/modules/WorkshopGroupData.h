@@ -2,6 +2,7 @@
 // unlocked first (-1 none), its coin price and the upgrades it holds. Title is localized on
 // every read.
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ class WorkshopGroupData : public RowRecord<DRWorkshopGroup> {
   std::string Title() const { return LocalizedText::Get(row().Title()); }
   float Cost() const { return row().Cost(); }
   int CostExponent() const { return row().CostExponent(); }
-  const std::vector<int>& WorkshopIds() const { return row().WorkshopIds(); }
+  std::span<const int> WorkshopIds() const { return row().WorkshopIds(); }
 };
 
 }  // namespace Corvel::Data

@@ -20,37 +20,68 @@ std::int64_t BinaryReaderExtension::ReadInt64() {
   return static_cast<std::int64_t>(v);
 }
 
-std::string BinaryReaderExtension::ReadString() {
-  std::string s;
-  ReadString(s);
-  return s;
+std::int32_t BinaryReaderExtension::ReadLong7BitEncodedInt32() {
+  std::uint32_t value = 0;
+  // With five bytes left no byte needs its own bounds check.
+  if (remaining() >= 5) {
+    const std::uint8_t* at = bytes_.data() + position_;
+    for (int i = 0; i < 5; ++i) {
+      value |= static_cast<std::uint32_t>(at[i] & 0x7F) << (7 * i);
+      if ((at[i] & 0x80) == 0) {
+        position_ += static_cast<std::size_t>(i) + 1;
+        return static_cast<std::int32_t>(value);
+      }
+    }
+    position_ += 5;
+    ThrowInvalid7BitInt();
+  }
+  for (int shift = 0; shift < 35; shift += 7) {
+    const std::uint8_t b = ReadByte();
+    value |= static_cast<std::uint32_t>(b & 0x7F) << shift;
+    if ((b & 0x80) == 0) return static_cast<std::int32_t>(value);
+  }
+  ThrowInvalid7BitInt();
 }
 
-void BinaryReaderExtension::ReadString(std::string& into) {
-  std::int32_t length = Read7BitEncodedInt32();
-  if (length < 0) throw DataRowError("String length is negative.");
-  Need(static_cast<std::size_t>(length), "a string");
-  into.assign(reinterpret_cast<const char*>(bytes_.data() + position_), static_cast<std::size_t>(length));
-  position_ += static_cast<std::size_t>(length);
+std::string BinaryReaderExtension::ReadString() { return std::string(ReadStringView()); }
+
+void BinaryReaderExtension::ThrowNegative(const char* what) { throw DataRowError(std::string(what) + " is negative."); }
+
+std::size_t BinaryReaderExtension::ReadArrayCount(const char* what) {
+  const std::int32_t count = ReadInt32();
+  if (count < 0) ThrowNegative("Array count");
+  Need(static_cast<std::size_t>(count) * 4, what);
+  return static_cast<std::size_t>(count);
 }
+
+namespace {
+
+// Little-endian 4-byte integers into `into`, which holds exactly as many.
+void CopyInt32s(const std::uint8_t* from, std::span<std::int32_t> into) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (!into.empty()) std::memcpy(into.data(), from, into.size() * 4);
+  } else {
+    for (std::size_t i = 0; i < into.size(); ++i, from += 4)
+      into[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(from[0]) | static_cast<std::uint32_t>(from[1]) << 8 |
+                                          static_cast<std::uint32_t>(from[2]) << 16 |
+                                          static_cast<std::uint32_t>(from[3]) << 24);
+  }
+}
+
+}  // namespace
 
 std::vector<std::int32_t> BinaryReaderExtension::ReadInt32Array() {
-  std::vector<std::int32_t> values;
-  ReadInt32Array(values);
+  std::vector<std::int32_t> values(ReadArrayCount("an integer array"));
+  CopyInt32s(bytes_.data() + position_, values);
+  position_ += values.size() * 4;
   return values;
 }
 
-void BinaryReaderExtension::ReadInt32Array(std::vector<std::int32_t>& into) {
-  std::int32_t count = ReadInt32();
-  if (count < 0) throw DataRowError("Array count is negative.");
-  Need(static_cast<std::size_t>(count) * 4, "an integer array");
-  into.resize(static_cast<std::size_t>(count));
-  if constexpr (std::endian::native == std::endian::little) {
-    if (count > 0) std::memcpy(into.data(), bytes_.data() + position_, into.size() * 4);
-    position_ += into.size() * 4;
-  } else {
-    for (auto& v : into) v = ReadInt32();
-  }
+std::span<const std::int32_t> BinaryReaderExtension::ReadInt32Array(Platform::Framework::RowStore& store) {
+  const std::span<std::int32_t> values = store.Ints(ReadArrayCount("an integer array"));
+  CopyInt32s(bytes_.data() + position_, values);
+  position_ += values.size() * 4;
+  return values;
 }
 
 std::vector<float> BinaryReaderExtension::ReadSingleArray() {
@@ -110,12 +141,12 @@ void BinaryWriterExtension::Write7BitEncodedInt32(std::int32_t value) {
   WriteByte(static_cast<std::uint8_t>(v));
 }
 
-void BinaryWriterExtension::WriteString(const std::string& value) {
+void BinaryWriterExtension::WriteString(std::string_view value) {
   Write7BitEncodedInt32(static_cast<std::int32_t>(value.size()));
   for (char c : value) WriteByte(static_cast<std::uint8_t>(c));
 }
 
-void BinaryWriterExtension::WriteInt32Array(const std::vector<std::int32_t>& values) {
+void BinaryWriterExtension::WriteInt32Array(std::span<const std::int32_t> values) {
   WriteInt32(static_cast<std::int32_t>(values.size()));
   for (auto v : values) WriteInt32(v);
 }

@@ -7,10 +7,12 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/DateTime.h"
 #include "platform/engine/Math.h"
+#include "platform/framework/RowStore.h"
 
 namespace Corvel {
 
@@ -27,13 +29,14 @@ class BinaryReaderExtension {
   std::size_t remaining() const { return bytes_.size() - position_; }
   bool atEnd() const { return position_ >= bytes_.size(); }
 
-  // The reads every row makes are inline, each with one bounds check.
-  std::uint8_t ReadByte() {
+  // The reads every row makes are inline, each with one bounds check (forced: a table row is a
+  // run of a dozen of them, which the compiler otherwise leaves as calls).
+  [[gnu::always_inline]] std::uint8_t ReadByte() {
     Need(1, "a byte");
     return bytes_[position_++];
   }
-  bool ReadBoolean() { return ReadByte() != 0; }
-  std::int32_t ReadInt32() {
+  [[gnu::always_inline]] bool ReadBoolean() { return ReadByte() != 0; }
+  [[gnu::always_inline]] std::int32_t ReadInt32() {
     Need(4, "a 4-byte integer");
     std::uint32_t v = static_cast<std::uint32_t>(bytes_[position_]) | static_cast<std::uint32_t>(bytes_[position_ + 1]) << 8 |
                       static_cast<std::uint32_t>(bytes_[position_ + 2]) << 16 |
@@ -42,22 +45,32 @@ class BinaryReaderExtension {
     return static_cast<std::int32_t>(v);
   }
   std::int64_t ReadInt64();
-  float ReadSingle() { return std::bit_cast<float>(static_cast<std::uint32_t>(ReadInt32())); }
+  [[gnu::always_inline]] float ReadSingle() { return std::bit_cast<float>(static_cast<std::uint32_t>(ReadInt32())); }
   // At most five bytes of seven bits each; a sixth byte is "7 bit encoded int is invalid.".
-  std::int32_t Read7BitEncodedInt32() {
-    std::uint32_t value = 0;
-    for (int shift = 0; shift < 35; shift += 7) {
-      const std::uint8_t b = ReadByte();
-      value |= static_cast<std::uint32_t>(b & 0x7F) << shift;
-      if ((b & 0x80) == 0) return static_cast<std::int32_t>(value);
+  // Most table values fit one byte, so that case stays inline and the rest is out of line.
+  [[gnu::always_inline]] std::int32_t Read7BitEncodedInt32() {
+    if (position_ < bytes_.size()) {
+      const std::uint8_t b = bytes_[position_];
+      if ((b & 0x80) == 0) {
+        ++position_;
+        return b;
+      }
     }
-    ThrowInvalid7BitInt();
+    return ReadLong7BitEncodedInt32();
   }
   std::string ReadString();
-  // The same straight into an existing value (no temporary to move).
-  void ReadString(std::string& into);
+  // The same as a view of the bytes read, which must outlive it.
+  [[gnu::always_inline]] std::string_view ReadStringView() {
+    const std::int32_t length = Read7BitEncodedInt32();
+    if (length < 0) ThrowNegative("String length");
+    Need(static_cast<std::size_t>(length), "a string");
+    const std::string_view text(reinterpret_cast<const char*>(bytes_.data() + position_), static_cast<std::size_t>(length));
+    position_ += static_cast<std::size_t>(length);
+    return text;
+  }
   std::vector<std::int32_t> ReadInt32Array();
-  void ReadInt32Array(std::vector<std::int32_t>& into);
+  // The same into room taken from `store`.
+  std::span<const std::int32_t> ReadInt32Array(Platform::Framework::RowStore& store);
   std::vector<float> ReadSingleArray();
   Platform::Color ReadColor32();
   Platform::Color ReadColor();
@@ -72,6 +85,10 @@ class BinaryReaderExtension {
   }
   [[noreturn]] void ThrowPastEnd(std::size_t count, const char* what) const;
   [[noreturn]] static void ThrowInvalid7BitInt();
+  std::int32_t ReadLong7BitEncodedInt32();
+  [[noreturn]] static void ThrowNegative(const char* what);
+  // The array's count after its bounds check.
+  std::size_t ReadArrayCount(const char* what);
   std::span<const std::uint8_t> bytes_;
   std::size_t position_ = 0;
 };
@@ -84,8 +101,8 @@ class BinaryWriterExtension {
   void WriteInt32(std::int32_t value);
   void WriteSingle(float value);
   void Write7BitEncodedInt32(std::int32_t value);
-  void WriteString(const std::string& value);
-  void WriteInt32Array(const std::vector<std::int32_t>& values);
+  void WriteString(std::string_view value);
+  void WriteInt32Array(std::span<const std::int32_t> values);
   void WriteBytes(std::span<const std::uint8_t> data) { bytes_.insert(bytes_.end(), data.begin(), data.end()); }
 
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }

@@ -6,8 +6,8 @@
 namespace Corvel {
 
 #define CORVEL_DRASSETSPATH_COLUMNS(X) \
-  X(3, std::string, AssetPath) \
-  X(4, std::string, ResourceGroupIndexs)
+  X(3, std::string_view, AssetPath) \
+  X(4, std::string_view, ResourceGroupIndexs)
 
 class DRAssetsPath : public DataRow {
   CORVEL_DATA_ROW(DRAssetsPath, CORVEL_DRASSETSPATH_COLUMNS)

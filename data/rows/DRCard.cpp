@@ -4,7 +4,7 @@
 
 namespace Corvel {
 
-void DRCard::GeneratePropertyArray() { m_Value = {{1, m_Value1}}; }
+void DRCard::GeneratePropertyArray() { m_Value = {{{1, m_Value1}}}; }
 
 int DRCard::GetValue(int id) const { return KeyedPropertyLookup::ById(m_Value, id, "GetValue"); }
 

@@ -1,6 +1,6 @@
 // DRCard: one row of the Card table (loaded by DataCard). Value1 is also kept in a keyed array.
 #pragma once
-#include <vector>
+#include <array>
 
 #include "data/rows/DataRow.h"
 #include "data/rows/KeyedProperty.h"
@@ -9,14 +9,14 @@
 namespace Corvel {
 
 #define CORVEL_DRCARD_COLUMNS(X) \
-  X(3, std::string, EnumKey) \
-  X(4, std::string, Title) \
-  X(5, std::string, Icon) \
-  X(6, std::string, Description) \
+  X(3, std::string_view, EnumKey) \
+  X(4, std::string_view, Title) \
+  X(5, std::string_view, Icon) \
+  X(6, std::string_view, Description) \
   X(7, int, Rarity) \
   X(8, int, CDType) \
-  X(9, std::string, CDValue) \
-  X(10, std::string, CDTarget) \
+  X(9, std::string_view, CDValue) \
+  X(10, std::string_view, CDTarget) \
   X(11, float, Base) \
   X(12, float, GrowthRate) \
   X(13, int, CalcuType) \
@@ -39,7 +39,7 @@ class DRCard : public DataRow {
   void GeneratePropertyArray() override;
 
  private:
-  std::vector<KeyedProperty<int>> m_Value;
+  std::array<KeyedProperty<int>, 1> m_Value{};
 };
 
 }  // namespace Corvel

@@ -6,9 +6,9 @@
 namespace Corvel {
 
 #define CORVEL_DRDAILYLOGIN_COLUMNS(X) \
-  X(2, std::string, FreeRewardId) \
-  X(3, std::string, AdRewardId) \
-  X(4, std::string, TaponID)
+  X(2, std::string_view, FreeRewardId) \
+  X(3, std::string_view, AdRewardId) \
+  X(4, std::string_view, TaponID)
 
 class DRDailyLogin : public DataRow {
   CORVEL_DATA_ROW(DRDailyLogin, CORVEL_DRDAILYLOGIN_COLUMNS)

@@ -9,7 +9,7 @@ namespace Corvel {
   X(2, int, Potion) \
   X(3, int, Gem) \
   X(4, int, EnemyCount) \
-  X(5, std::vector<int>, EnermyIds)
+  X(5, std::span<const int>, EnermyIds)
 
 class DRDungeonEvent : public DataRow {
   CORVEL_DATA_ROW(DRDungeonEvent, CORVEL_DRDUNGEONEVENT_COLUMNS)

@@ -7,8 +7,8 @@ namespace Corvel {
 
 #define CORVEL_DRENEMY_COLUMNS(X) \
   X(2, int, IsBoss) \
-  X(3, std::string, Name) \
-  X(4, std::string, Icon) \
+  X(3, std::string_view, Name) \
+  X(4, std::string_view, Icon) \
   X(5, float, Radius) \
   X(6, float, BasePower) \
   X(7, float, BaseHealth) \

@@ -6,10 +6,10 @@
 namespace Corvel {
 
 #define CORVEL_DREPISODE_COLUMNS(X) \
-  X(2, std::vector<int>, EnermyIds) \
-  X(3, std::string, Map) \
-  X(4, std::string, BrickSprite) \
-  X(5, std::string, BigBrickSprite)
+  X(2, std::span<const int>, EnermyIds) \
+  X(3, std::string_view, Map) \
+  X(4, std::string_view, BrickSprite) \
+  X(5, std::string_view, BigBrickSprite)
 
 class DREpisode : public DataRow {
   CORVEL_DATA_ROW(DREpisode, CORVEL_DREPISODE_COLUMNS)

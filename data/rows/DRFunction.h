@@ -6,7 +6,7 @@
 namespace Corvel {
 
 #define CORVEL_DRFUNCTION_COLUMNS(X) \
-  X(3, std::string, Function) \
+  X(3, std::string_view, Function) \
   X(4, int, Type) \
   X(5, int, Value) \
   X(6, int, RewardType) \

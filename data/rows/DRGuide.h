@@ -12,11 +12,11 @@ namespace Corvel {
   X(6, int, ToNext) \
   X(7, int, FinishMark) \
   X(8, int, DialogId) \
-  X(9, std::string, GuideDes) \
+  X(9, std::string_view, GuideDes) \
   X(10, int, GuideDesPositionY) \
   X(11, int, RectWidth) \
   X(12, int, RectHeight) \
-  X(13, std::string, Form) \
+  X(13, std::string_view, Form) \
   X(14, int, FuncId) \
   X(15, float, DelayTime) \
   X(16, int, Skip) \

@@ -6,7 +6,7 @@
 namespace Corvel {
 
 #define CORVEL_DRITEMGROUP_COLUMNS(X) \
-  X(3, std::string, Name) \
+  X(3, std::string_view, Name) \
   X(4, int, PoolParamId)
 
 class DRItemGroup : public DataRow {

@@ -6,7 +6,7 @@
 namespace Corvel {
 
 #define CORVEL_DRLEVEL_COLUMNS(X) \
-  X(2, std::string, Grid)
+  X(2, std::string_view, Grid)
 
 class DRLevel : public DataRow {
   CORVEL_DATA_ROW(DRLevel, CORVEL_DRLEVEL_COLUMNS)

@@ -7,9 +7,9 @@ namespace Corvel {
 
 #define CORVEL_DRMISSIONLANG_COLUMNS(X) \
   X(2, int, Type) \
-  X(3, std::string, Desc) \
+  X(3, std::string_view, Desc) \
   X(4, int, Value) \
-  X(5, std::string, Reward) \
+  X(5, std::string_view, Reward) \
   X(6, int, Weight)
 
 class DRMissionLang : public DataRow {

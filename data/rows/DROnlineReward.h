@@ -7,7 +7,7 @@ namespace Corvel {
 
 #define CORVEL_DRONLINEREWARD_COLUMNS(X) \
   X(2, int, Time) \
-  X(3, std::string, Reward)
+  X(3, std::string_view, Reward)
 
 class DROnlineReward : public DataRow {
   CORVEL_DATA_ROW(DROnlineReward, CORVEL_DRONLINEREWARD_COLUMNS)

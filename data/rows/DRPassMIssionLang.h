@@ -7,9 +7,9 @@ namespace Corvel {
 
 #define CORVEL_DRPASSMISSIONLANG_COLUMNS(X) \
   X(2, int, Type) \
-  X(3, std::string, Desc) \
+  X(3, std::string_view, Desc) \
   X(4, int, Value) \
-  X(5, std::string, Reward)
+  X(5, std::string_view, Reward)
 
 class DRPassMIssionLang : public DataRow {
   CORVEL_DATA_ROW(DRPassMIssionLang, CORVEL_DRPASSMISSIONLANG_COLUMNS)

@@ -6,7 +6,7 @@
 namespace Corvel {
 
 #define CORVEL_DRPOOLPARAM_COLUMNS(X) \
-  X(3, std::string, GroupName) \
+  X(3, std::string_view, GroupName) \
   X(4, float, InstanceAutoReleaseInterval) \
   X(5, int, InstanceCapacity) \
   X(6, float, InstanceExpireTime) \

@@ -7,10 +7,10 @@ namespace Corvel {
 
 #define CORVEL_DRRESEARCH_COLUMNS(X) \
   X(2, int, UnitId) \
-  X(3, std::string, EnumKey) \
-  X(4, std::string, Title) \
-  X(5, std::string, Icon) \
-  X(6, std::string, Description) \
+  X(3, std::string_view, EnumKey) \
+  X(4, std::string_view, Title) \
+  X(5, std::string_view, Icon) \
+  X(6, std::string_view, Description) \
   X(7, float, Base) \
   X(8, float, GrowthRate) \
   X(9, int, Exponent) \

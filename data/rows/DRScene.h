@@ -6,9 +6,9 @@
 namespace Corvel {
 
 #define CORVEL_DRSCENE_COLUMNS(X) \
-  X(3, std::string, Name) \
+  X(3, std::string_view, Name) \
   X(4, int, AssetId) \
-  X(5, std::string, Procedure)
+  X(5, std::string_view, Procedure)
 
 class DRScene : public DataRow {
   CORVEL_DATA_ROW(DRScene, CORVEL_DRSCENE_COLUMNS)

@@ -6,9 +6,9 @@
 namespace Corvel {
 
 #define CORVEL_DRSKILL_COLUMNS(X) \
-  X(2, std::string, Desc) \
+  X(2, std::string_view, Desc) \
   X(3, int, Interval) \
-  X(4, std::string, BuffType) \
+  X(4, std::string_view, BuffType) \
   X(5, int, BuffTime) \
   X(6, float, Range) \
   X(7, float, DamageMultiple)

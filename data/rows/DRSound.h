@@ -6,7 +6,7 @@
 namespace Corvel {
 
 #define CORVEL_DRSOUND_COLUMNS(X) \
-  X(3, std::string, Name) \
+  X(3, std::string_view, Name) \
   X(4, int, AssetId) \
   X(5, int, SoundGroupId) \
   X(6, int, SoundPlayParamId)

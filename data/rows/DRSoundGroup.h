@@ -6,7 +6,7 @@
 namespace Corvel {
 
 #define CORVEL_DRSOUNDGROUP_COLUMNS(X) \
-  X(3, std::string, Name) \
+  X(3, std::string_view, Name) \
   X(4, int, SoundAgentCount) \
   X(5, bool, AvoidBeingReplacedBySamePriority) \
   X(6, bool, Mute) \

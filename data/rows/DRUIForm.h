@@ -6,7 +6,7 @@
 namespace Corvel {
 
 #define CORVEL_DRUIFORM_COLUMNS(X) \
-  X(3, std::string, Name) \
+  X(3, std::string_view, Name) \
   X(4, int, UIGroupId) \
   X(5, int, AssetId) \
   X(6, bool, AllowMultiInstance) \

@@ -6,7 +6,7 @@
 namespace Corvel {
 
 #define CORVEL_DRUIGROUP_COLUMNS(X) \
-  X(3, std::string, Name) \
+  X(3, std::string_view, Name) \
   X(4, int, Depth)
 
 class DRUIGroup : public DataRow {

@@ -6,10 +6,10 @@
 namespace Corvel {
 
 #define CORVEL_DRUNIT_COLUMNS(X) \
-  X(2, std::string, Name) \
-  X(3, std::string, EnumKey) \
-  X(4, std::string, Description) \
-  X(5, std::string, Icon) \
+  X(2, std::string_view, Name) \
+  X(3, std::string_view, EnumKey) \
+  X(4, std::string_view, Description) \
+  X(5, std::string_view, Icon) \
   X(6, float, Radius) \
   X(7, float, BasePower) \
   X(8, float, BaseHealth) \

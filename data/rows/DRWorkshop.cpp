@@ -5,10 +5,10 @@
 namespace Corvel {
 
 void DRWorkshop::GeneratePropertyArray() {
-  m_Lv = {{0, m_Lv0}};
-  m_A = {{1, m_A1}, {2, m_A2}};
-  m_B = {{1, m_B1}, {2, m_B2}};
-  m_N = {{1, m_N1}, {2, m_N2}};
+  m_Lv = {{{0, m_Lv0}}};
+  m_A = {{{1, m_A1}, {2, m_A2}}};
+  m_B = {{{1, m_B1}, {2, m_B2}}};
+  m_N = {{{1, m_N1}, {2, m_N2}}};
 }
 
 float DRWorkshop::GetLv(int id) const { return KeyedPropertyLookup::ById(m_Lv, id, "GetLv"); }

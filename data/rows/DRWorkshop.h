@@ -1,7 +1,7 @@
 // DRWorkshop: one row of the Workshop table (loaded by DataWorkshop). The level formula
 // coefficients are also kept in keyed arrays: Lv by key 0, A, B and N by keys 1 and 2.
 #pragma once
-#include <vector>
+#include <array>
 
 #include "data/rows/DataRow.h"
 #include "data/rows/KeyedProperty.h"
@@ -10,11 +10,11 @@
 namespace Corvel {
 
 #define CORVEL_DRWORKSHOP_COLUMNS(X) \
-  X(3, std::string, EnumName) \
-  X(5, std::string, Title) \
-  X(6, std::string, Description) \
+  X(3, std::string_view, EnumName) \
+  X(5, std::string_view, Title) \
+  X(6, std::string_view, Description) \
   X(7, int, CalcuType) \
-  X(8, std::string, ValueFormat) \
+  X(8, std::string_view, ValueFormat) \
   X(9, int, ValueFraction) \
   X(10, int, CostBase) \
   X(11, float, ValueBase) \
@@ -50,7 +50,8 @@ class DRWorkshop : public DataRow {
   void GeneratePropertyArray() override;
 
  private:
-  std::vector<KeyedProperty<float>> m_Lv, m_A, m_B, m_N;
+  std::array<KeyedProperty<float>, 1> m_Lv{};
+  std::array<KeyedProperty<float>, 2> m_A{}, m_B{}, m_N{};
 };
 
 }  // namespace Corvel

@@ -81,8 +81,8 @@ void DataTableExtension::LoadDataTable(Platform::Framework::DataTableComponent& 
   dataTableComponent.ReadData(*table, assetName, userData, 100);
 }
 
-std::vector<std::string> DataTableExtension::SplitColumns(std::string_view row) {
-  std::vector<std::string> columns;
+std::vector<std::string_view> DataTableExtension::SplitColumns(std::string_view row) {
+  std::vector<std::string_view> columns;
   std::size_t start = 0;
   while (true) {
     std::size_t tab = row.find(DataSplitSeparators, start);

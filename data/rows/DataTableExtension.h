@@ -33,8 +33,9 @@ class DataTableExtension {
   static void LoadDataTable(Platform::Framework::DataTableComponent& dataTableComponent, const std::string& dataTableName,
                             const std::string& dataTableAssetName, const Platform::UserData& userData);
 
-  // Splits a text row at every TAB (empty columns count) and trims '"' from both ends of each.
-  static std::vector<std::string> SplitColumns(std::string_view row);
+  // Splits a text row at every TAB (empty columns count) and trims '"' from both ends of each;
+  // the columns are views of `row`.
+  static std::vector<std::string_view> SplitColumns(std::string_view row);
 
   // Value parsers of text columns; each throws DataRowError on text that does not parse.
   static int ParseInt32(std::string_view text);

@@ -3,21 +3,21 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
-#include <vector>
 
 #include "data/rows/KeyedProperty.h"
 
 namespace Corvel {
 
 struct KeyedPropertyLookup {
-  template <typename T>
-  static T ById(const std::vector<KeyedProperty<T>>& pairs, int id, const char* operation) {
+  // `pairs` is any array of KeyedProperty.
+  template <typename Pairs>
+  static auto ById(const Pairs& pairs, int id, const char* operation) {
     for (const auto& p : pairs)
       if (p.key == id) return p.value;
     throw std::out_of_range(fmt::format("{0} with invalid id '{1}'.", operation, id));
   }
-  template <typename T>
-  static T AtIndex(const std::vector<KeyedProperty<T>>& pairs, int index, const char* operation) {
+  template <typename Pairs>
+  static auto AtIndex(const Pairs& pairs, int index, const char* operation) {
     if (index < 0 || index >= static_cast<int>(pairs.size()))
       throw std::out_of_range(fmt::format("{0} with invalid index '{1}'.", operation, index));
     return pairs[static_cast<std::size_t>(index)].value;

@@ -11,8 +11,28 @@
 #include "data/rows/BinaryReaderExtension.h"
 #include "data/rows/DataTableExtension.h"
 #include "data/rows/RowColumn.h"
+#include "platform/framework/RowStore.h"
 
 namespace Corvel {
+
+// Reads one field of a binary row by its type; `field` counts the fields read so far.
+struct RowFieldReader {
+  [[gnu::always_inline]] static void Read(BinaryReaderExtension& reader, Platform::Framework::RowStore&, int& value) {
+    value = reader.Read7BitEncodedInt32();
+  }
+  [[gnu::always_inline]] static void Read(BinaryReaderExtension& reader, Platform::Framework::RowStore&, float& value) {
+    value = reader.ReadSingle();
+  }
+  [[gnu::always_inline]] static void Read(BinaryReaderExtension& reader, Platform::Framework::RowStore&, bool& value) {
+    value = reader.ReadBoolean();
+  }
+  [[gnu::always_inline]] static void Read(BinaryReaderExtension& reader, Platform::Framework::RowStore&, std::string_view& value) {
+    value = reader.ReadStringView();
+  }
+  [[gnu::always_inline]] static void Read(BinaryReaderExtension& reader, Platform::Framework::RowStore& store, std::span<const int>& value) {
+    value = reader.ReadInt32Array(store);
+  }
+};
 
 template <typename Row>
 struct RowCodec {
@@ -22,8 +42,9 @@ struct RowCodec {
     return highest;
   }
 
-  static void ParseText(Row& row, std::string_view line) {
-    auto columns = DataTableExtension::SplitColumns(line);
+  // `line` and `store` outlive the row: text columns are views of the line.
+  static void ParseText(Row& row, std::string_view line, Platform::Framework::RowStore& store) {
+    const std::vector<std::string_view> columns = DataTableExtension::SplitColumns(line);
     int needed = HighestColumn() + 1;
     if (static_cast<int>(columns.size()) < needed)
       throw DataRowError(fmt::format("row has {0} columns, {1} are needed", columns.size(), needed));
@@ -33,7 +54,7 @@ struct RowCodec {
       throw DataRowError(fmt::format("column 1 (Id): {0}", e.what()));
     }
     for (const auto& c : Row::Columns()) {
-      const std::string& text = columns[static_cast<std::size_t>(c.textColumn)];
+      const std::string_view text = columns[static_cast<std::size_t>(c.textColumn)];
       try {
         std::visit(
             [&](auto member) {
@@ -41,8 +62,8 @@ struct RowCodec {
               if constexpr (std::is_same_v<T, int>) row.*member = DataTableExtension::ParseInt32(text);
               else if constexpr (std::is_same_v<T, float>) row.*member = DataTableExtension::ParseSingle(text);
               else if constexpr (std::is_same_v<T, bool>) row.*member = DataTableExtension::ParseBoolean(text);
-              else if constexpr (std::is_same_v<T, std::string>) row.*member = text;
-              else row.*member = DataTableExtension::ParseInt32Array(text);
+              else if constexpr (std::is_same_v<T, std::string_view>) row.*member = text;
+              else row.*member = Keep(DataTableExtension::ParseInt32Array(text), store);
             },
             c.member);
       } catch (const DataRowError& e) {
@@ -52,30 +73,57 @@ struct RowCodec {
     row.GeneratePropertyArray();
   }
 
-  static void ParseBinary(Row& row, std::span<const std::uint8_t> bytes) {
+  // `bytes` and `store` outlive the row: strings are views of the bytes. The fields are read
+  // in one straight run the row class declares (ReadBinaryFields), not through the column list.
+  static void ParseBinary(Row& row, std::span<const std::uint8_t> bytes, Platform::Framework::RowStore& store) {
     BinaryReaderExtension reader(bytes);
     try {
       row.m_Id = reader.Read7BitEncodedInt32();
     } catch (const DataRowError& e) {
       throw DataRowError(fmt::format("field Id: {0}", e.what()));
     }
+    std::size_t field = 0;
+    try {
+      row.ReadBinaryFields(reader, store, field);
+    } catch (const DataRowError& e) {
+      throw DataRowError(fmt::format("field {0}: {1}", Row::Columns()[field].name, e.what()));
+    }
+    row.Row::GeneratePropertyArray();
+  }
+
+  // Points every text and array of `row` at copies in `store`, all texts in one block and all
+  // arrays in another, so the row no longer depends on what it was parsed from.
+  static void Rehome(Row& row, Platform::Framework::RowStore& store) {
+    std::size_t textBytes = 0, ints = 0;
     for (const auto& c : Row::Columns()) {
-      try {
-        std::visit(
-            [&](auto member) {
-              using T = std::remove_cvref_t<decltype(row.*member)>;
-              if constexpr (std::is_same_v<T, int>) row.*member = reader.Read7BitEncodedInt32();
-              else if constexpr (std::is_same_v<T, float>) row.*member = reader.ReadSingle();
-              else if constexpr (std::is_same_v<T, bool>) row.*member = reader.ReadBoolean();
-              else if constexpr (std::is_same_v<T, std::string>) reader.ReadString(row.*member);
-              else reader.ReadInt32Array(row.*member);
-            },
-            c.member);
-      } catch (const DataRowError& e) {
-        throw DataRowError(fmt::format("field {0}: {1}", c.name, e.what()));
+      if (auto text = std::get_if<std::string_view Row::*>(&c.member)) textBytes += (row.**text).size();
+      if (auto array = std::get_if<std::span<const int> Row::*>(&c.member)) ints += (row.**array).size();
+    }
+    std::vector<std::uint8_t> texts;
+    texts.reserve(textBytes);
+    for (const auto& c : Row::Columns())
+      if (auto text = std::get_if<std::string_view Row::*>(&c.member)) texts.insert(texts.end(), (row.**text).begin(), (row.**text).end());
+    const auto* nextText = reinterpret_cast<const char*>(store.Keep(std::move(texts)).data());
+    std::span<int> room = store.Ints(ints);
+    for (const auto& c : Row::Columns()) {
+      if (auto text = std::get_if<std::string_view Row::*>(&c.member)) {
+        const std::size_t size = (row.**text).size();
+        row.**text = std::string_view(nextText, size);
+        nextText += size;
+      }
+      if (auto array = std::get_if<std::span<const int> Row::*>(&c.member)) {
+        const std::span<const int> from = row.**array;
+        std::copy(from.begin(), from.end(), room.begin());
+        row.**array = room.first(from.size());
+        room = room.subspan(from.size());
       }
     }
-    row.GeneratePropertyArray();
+  }
+
+  static std::span<const int> Keep(const std::vector<int>& values, Platform::Framework::RowStore& store) {
+    const std::span<int> room = store.Ints(values.size());
+    std::copy(values.begin(), values.end(), room.begin());
+    return room;
   }
 
   static std::vector<std::uint8_t> WriteBinary(const Row& row) {
@@ -88,7 +136,7 @@ struct RowCodec {
             if constexpr (std::is_same_v<T, int>) writer.Write7BitEncodedInt32(row.*member);
             else if constexpr (std::is_same_v<T, float>) writer.WriteSingle(row.*member);
             else if constexpr (std::is_same_v<T, bool>) writer.WriteBoolean(row.*member);
-            else if constexpr (std::is_same_v<T, std::string>) writer.WriteString(row.*member);
+            else if constexpr (std::is_same_v<T, std::string_view>) writer.WriteString(row.*member);
             else writer.WriteInt32Array(row.*member);
           },
           c.member);
@@ -107,7 +155,7 @@ struct RowCodec {
             if constexpr (std::is_same_v<T, int>) out = std::to_string(row.*member);
             else if constexpr (std::is_same_v<T, float>) out = fmt::format("{}", row.*member);
             else if constexpr (std::is_same_v<T, bool>) out = row.*member ? "True" : "False";
-            else if constexpr (std::is_same_v<T, std::string>) out = row.*member;
+            else if constexpr (std::is_same_v<T, std::string_view>) out = row.*member;
             else out = fmt::format("{}", fmt::join(row.*member, ","));
           },
           c.member);
@@ -120,8 +168,11 @@ struct RowCodec {
 // a getter Name() per property, the column table, and both parsers.
 #define CORVEL_ROW_MEMBER(column, type, name) type m_##name{};
 #define CORVEL_ROW_GETTER(column, type, name) \
-  const type& name() const { return m_##name; }
+  type name() const { return m_##name; }
 #define CORVEL_ROW_BINDING(column, type, name) ::Corvel::RowColumn<RowType>{column, #name, &RowType::m_##name},
+#define CORVEL_ROW_READ(column, type, name) \
+  ::Corvel::RowFieldReader::Read(reader, store, m_##name);   \
+  ++field;
 #define CORVEL_DATA_ROW(Class, COLUMNS)                                                             \
  public:                                                                                            \
   using RowType = Class;                                                                            \
@@ -130,16 +181,24 @@ struct RowCodec {
     static const std::vector<::Corvel::RowColumn<Class>> columns{COLUMNS(CORVEL_ROW_BINDING)};      \
     return columns;                                                                                 \
   }                                                                                                 \
-  bool ParseDataRow(std::string_view dataRowString, const ::Corvel::Platform::UserData&) override { \
-    ::Corvel::RowCodec<Class>::ParseText(*this, dataRowString);                                     \
+  bool ParseKeptDataRow(std::string_view dataRowString, const ::Corvel::Platform::UserData&,        \
+                        ::Corvel::Platform::Framework::RowStore& store) override {                  \
+    ::Corvel::RowCodec<Class>::ParseText(*this, dataRowString, store);                              \
     return true;                                                                                    \
   }                                                                                                 \
-  bool ParseDataRow(std::span<const std::uint8_t> dataRowBytes, const ::Corvel::Platform::UserData&) override { \
-    ::Corvel::RowCodec<Class>::ParseBinary(*this, dataRowBytes);                                    \
+  bool ParseKeptDataRow(std::span<const std::uint8_t> dataRowBytes, const ::Corvel::Platform::UserData&, \
+                        ::Corvel::Platform::Framework::RowStore& store) override {                  \
+    ::Corvel::RowCodec<Class>::ParseBinary(*this, dataRowBytes, store);                             \
     return true;                                                                                    \
   }                                                                                                 \
   std::vector<std::uint8_t> ToBytes() const override { return ::Corvel::RowCodec<Class>::WriteBinary(*this); } \
   std::string ToText() const override { return ::Corvel::RowCodec<Class>::WriteText(*this); }      \
+  /* A copy that owns its texts and arrays, so it outlives the table the row came from. */         \
+  Class OwnedCopy() const {                                                                         \
+    Class copy(*this);                                                                              \
+    ::Corvel::RowCodec<Class>::Rehome(copy, copy.FreshOwnStore());                                  \
+    return copy;                                                                                    \
+  }                                                                                                 \
   std::vector<::Corvel::ColumnInfo> Describe() const override {                                     \
     std::vector<::Corvel::ColumnInfo> infos;                                                        \
     for (const auto& c : Columns()) infos.push_back(c.Info());                                      \
@@ -148,6 +207,10 @@ struct RowCodec {
                                                                                                     \
  private:                                                                                           \
   friend struct ::Corvel::RowCodec<Class>;                                                          \
+  void ReadBinaryFields(::Corvel::BinaryReaderExtension& reader, ::Corvel::Platform::Framework::RowStore& store, \
+                        std::size_t& field) {                                                       \
+    COLUMNS(CORVEL_ROW_READ)                                                                        \
+  }                                                                                                 \
   COLUMNS(CORVEL_ROW_MEMBER)                                                                        \
  public:
 

@@ -1,9 +1,9 @@
 // RowColumn: one property of a table row: its text column, its name and the member it fills.
 // A row class lists its columns once; RowCodec reads and writes both row forms from that list.
 #pragma once
-#include <string>
+#include <span>
+#include <string_view>
 #include <variant>
-#include <vector>
 
 namespace Corvel {
 
@@ -18,7 +18,9 @@ struct ColumnInfo {
 
 template <typename Row>
 struct RowColumn {
-  using Member = std::variant<int Row::*, float Row::*, bool Row::*, std::string Row::*, std::vector<int> Row::*>;
+  // Texts and arrays look into the store of the table read that made the row.
+  using Member =
+      std::variant<int Row::*, float Row::*, bool Row::*, std::string_view Row::*, std::span<const int> Row::*>;
   int textColumn;
   const char* name;
   Member member;

@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string_view>
 
 #include "data/modules/CompoundText.h"
@@ -160,7 +161,7 @@ struct Reference {
 };
 
 template <typename Row>
-Reference MakeReference(std::string table, std::string column, const int& (Row::*getter)() const,
+Reference MakeReference(std::string table, std::string column, int (Row::*getter)() const,
                         std::string targetTable) {
   std::string name = table;
   return Reference{std::move(table), std::move(column), std::move(targetTable),
@@ -205,7 +206,7 @@ void RequireRowsOneTo(RuleContext& c, std::string_view table, int count) {
 
 // A reward text "kind_id_amount" as the screens read it; empty when the text does not parse.
 std::optional<RewardTriple> ParseReward(RuleContext& c, std::string_view table, int rowId, std::string_view column,
-                                        const std::string& text) {
+                                        std::string_view text) {
   const RewardTriple reward = RewardTriple::Parse(text, fmt::format("{0} {1} {2}", table, rowId, column));
   if (reward == RewardTriple{}) {
     c.Fail(table, rowId, fmt::format("{0} '{1}' is not kind_id_amount", column, text));
@@ -216,7 +217,7 @@ std::optional<RewardTriple> ParseReward(RuleContext& c, std::string_view table, 
 
 // A reward that the screens grant: coins or gems, or copies of a card they can fly.
 void RequireGrantable(RuleContext& c, std::string_view table, int rowId, std::string_view column,
-                      const std::string& text, bool cardsAllowed) {
+                      std::string_view text, bool cardsAllowed) {
   auto reward = ParseReward(c, table, rowId, column, text);
   if (!reward) return;
   if (reward->amount <= 0.0f) c.Fail(table, rowId, fmt::format("{0} '{1}' grants nothing", column, text));
@@ -362,7 +363,7 @@ void CheckBosses(RuleContext& c) {
 }
 
 // A list of enemies that levels draw from: present, not empty, no boss.
-void RequireDrawableEnemies(RuleContext& c, std::string_view table, int rowId, const std::vector<int>& ids,
+void RequireDrawableEnemies(RuleContext& c, std::string_view table, int rowId, std::span<const int> ids,
                             const std::map<int, const DREnemy*>& enemies) {
   if (ids.empty()) c.Fail(table, rowId, "EnermyIds is empty");
   for (int id : ids) {
@@ -477,7 +478,7 @@ void CheckCardRarities(RuleContext& c) {
 }
 
 // "min_max" of a cooldown: two whole numbers, 1 <= min <= max.
-bool ValidCooldown(const std::string& text) {
+bool ValidCooldown(std::string_view text) {
   auto parts = CompoundText::Split(text, '_');
   if (parts.size() < 2) return false;
   auto low = CompoundText::ParseInt(parts[0]);
@@ -569,13 +570,13 @@ std::string Lower(std::string text) {
 }
 
 // The numbers of the "{n}" and "{n:format}" placeholders of a format text.
-std::set<int> Placeholders(const std::string& text) {
+std::set<int> Placeholders(std::string_view text) {
   std::set<int> found;
   for (std::size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
     std::size_t end = open + 1;
     while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
     if (end > open + 1 && end < text.size() && (text[end] == '}' || text[end] == ':'))
-      found.insert(std::stoi(text.substr(open + 1, end - open - 1)));
+      found.insert(std::stoi(std::string(text.substr(open + 1, end - open - 1))));
   }
   return found;
 }
@@ -586,7 +587,7 @@ template <typename Row>
 void CheckMissionTextsOf(RuleContext& c, std::string_view table, const std::vector<CountedKind>& kinds,
                        const std::set<int>& filled, std::string_view fills) {
   std::map<int, std::string> unitKeys;
-  for (const auto* unit : c.Rows<DRUnit>("Unit")) unitKeys[unit->Id()] = Lower(unit->EnumKey());
+  for (const auto* unit : c.Rows<DRUnit>("Unit")) unitKeys[unit->Id()] = Lower(std::string(unit->EnumKey()));
   for (const auto* row : c.Rows<Row>(table)) {
     const std::string* text = c.tables.FindText(row->Desc());
     const bool isKeyName = row->Desc().find(' ') == std::string::npos && row->Desc().find('{') == std::string::npos;
@@ -594,14 +595,14 @@ void CheckMissionTextsOf(RuleContext& c, std::string_view table, const std::vect
       if (c.tables.HasTexts()) c.Fail(table, row->Id(), fmt::format("Desc '{0}' is no dictionary key", row->Desc()));
       continue;
     }
-    const std::string& format = text ? *text : row->Desc();
+    const std::string_view format = text ? std::string_view(*text) : row->Desc();
     for (int placeholder : Placeholders(format))
       if (!filled.count(placeholder))
         c.Fail(table, row->Id(), fmt::format("text '{0}' uses {{{1}}}; its screen fills only {2}", format,
                                              placeholder, fills));
     const auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const CountedKind& k) { return k.type == row->Id(); });
     if (kind == kinds.end()) continue;  // an id outside the kinds is the id rules' finding
-    const std::string lower = Lower(format);
+    const std::string lower = Lower(std::string(format));
     for (const std::string& word : kind->words) {
       const std::string wanted = word == "$unit" ? unitKeys[kind->unitId] : word;
       if (wanted.empty() || lower.find(wanted) == std::string::npos)

@@ -1,5 +1,6 @@
 // DataTable<T>: the rows of one row class, in file order, found by id. Rows are read-only. Each
-// read's rows sit together in one array (made at once, never moved), indexed in a flat id table.
+// read's rows sit together in one array (made at once, never moved) beside the store they look
+// into, indexed in a flat id table.
 #pragma once
 #include <functional>
 #include <memory>
@@ -53,33 +54,74 @@ class DataTable final : public DataTableBase {
 
  protected:
   void StartStaging(std::size_t expectedRows) override {
-    staged_.clear();
+    DropStaged();
     staged_.reserve(expectedRows);
+    stagedIds_.reserve(expectedRows);
   }
   IDataRow& StageRow() override { return staged_.emplace_back(); }
-  void DropStaged() override { staged_.clear(); }
-  int StagedId(std::size_t index) const override { return staged_[index].Id(); }
-  std::optional<std::size_t> CommitStaged() override {
+  std::optional<std::pair<std::size_t, std::string>> StageBinaryRows(std::span<const std::uint8_t> bytes,
+                                                                     std::size_t records, const UserData& userData,
+                                                                     RowStore& store) override {
+    std::size_t offset = 0;
+    for (std::size_t index = 0; index < records; ++index) {
+      const auto length = static_cast<std::size_t>(*Read7BitEncodedInt(bytes, offset));
+      const std::span<const std::uint8_t> slice = bytes.subspan(offset, length);
+      offset += length;
+      T& row = staged_.emplace_back();
+      // Called as T's own, so the row class's parser is a direct call, not one through the table.
+      if (auto failure = RowFailure([&] { return row.T::ParseKeptDataRow(slice, userData, store); }))
+        return std::pair{index, std::move(*failure)};
+      stagedIds_.push_back(row.T::Id());
+    }
+    return std::nullopt;
+  }
+  void DropStaged() override {
+    staged_.clear();
+    stagedIds_.clear();
+  }
+  int StagedId(std::size_t index) const override { return staged_[index].T::Id(); }
+  std::optional<std::size_t> CommitStaged(RowStore&& store) override {
+    // The binary reader noted each id while its row was at hand; a text read's are gathered
+    // here. Working from the ids keeps this pass off the rows themselves.
+    if (stagedIds_.size() != staged_.size()) {
+      stagedIds_.clear();
+      for (const T& row : staged_) stagedIds_.push_back(row.T::Id());
+    }
+    // Built in a copy, so a repeated id leaves the table as it was.
     RowIdIndex<T> index = byId_;
-    index.Reserve(byId_.size() + staged_.size());
-    for (std::size_t i = 0; i < staged_.size(); ++i)
-      if (!index.Insert(staged_[i].Id(), &staged_[i])) return i;
+    if (std::optional<std::size_t> taken = index.AddAll(stagedIds_, staged_)) return taken;
     byId_ = std::move(index);
     view_.reserve(view_.size() + staged_.size());
-    for (const T& row : staged_) {
-      if (!minRow_ || row.Id() < minRow_->Id()) minRow_ = &row;
-      if (!maxRow_ || row.Id() > maxRow_->Id()) maxRow_ = &row;
-      view_.push_back(&row);
+    int minId = minRow_ ? minRow_->T::Id() : 0;
+    int maxId = maxRow_ ? maxRow_->T::Id() : 0;
+    for (std::size_t i = 0; i < staged_.size(); ++i) {
+      const int id = stagedIds_[i];
+      if (!minRow_ || id < minId) {
+        minRow_ = &staged_[i];
+        minId = id;
+      }
+      if (!maxRow_ || id > maxId) {
+        maxRow_ = &staged_[i];
+        maxId = id;
+      }
+      view_.push_back(&staged_[i]);
     }
-    // Moving the array keeps every row where it is, so the pointers above stay good.
-    reads_.push_back(std::move(staged_));
+    stagedIds_.clear();
+    // Moving the array and the store keeps every row and what it looks into where they are, so
+    // the pointers above and the rows' views stay good.
+    reads_.push_back({std::move(staged_), std::move(store)});
     staged_ = {};
     return std::nullopt;
   }
 
  private:
-  std::vector<std::vector<T>> reads_;
+  struct Read {
+    std::vector<T> rows;
+    RowStore store;
+  };
+  std::vector<Read> reads_;
   std::vector<T> staged_;
+  std::vector<int> stagedIds_;
   std::vector<const T*> view_;
   RowIdIndex<T> byId_;
   const T* minRow_ = nullptr;

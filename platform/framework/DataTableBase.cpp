@@ -20,19 +20,6 @@ void DataTableBase::ReadData(const std::string& assetName, UserData userData, in
 
 namespace {
 
-// Runs one row parser: none when it succeeded, else what follows "failed to parse" in the error.
-// Texts are only made for a failure, so a good table costs no string work.
-template <typename Parse>
-std::optional<std::string> RowFailure(const Parse& parse) {
-  try {
-    if (parse()) return std::nullopt;
-  } catch (const std::exception& e) {
-    return std::string(": ") + e.what();
-  } catch (...) {
-  }
-  return std::string(".");
-}
-
 // Where the row at `index` (0-based, counting rows only) sits in a text table.
 std::string TextRowPlace(std::string_view text, std::size_t index) {
   std::size_t rows = 0;
@@ -65,8 +52,8 @@ bool DataTableBase::FailRow(const std::string& where, const std::string& reason,
 }
 
 template <typename Where>
-bool DataTableBase::Finish(const Where& where, std::string* error) {
-  std::optional<std::size_t> taken = CommitStaged();
+bool DataTableBase::Finish(const Where& where, RowStore&& store, std::string* error) {
+  std::optional<std::size_t> taken = CommitStaged(std::move(store));
   if (!taken) return true;
   const int id = StagedId(*taken);
   DropStaged();
@@ -74,21 +61,36 @@ bool DataTableBase::Finish(const Where& where, std::string* error) {
               error);
 }
 
-bool DataTableBase::ParseData(std::string_view text, const UserData& userData, std::string* error) {
+bool DataTableBase::ParseData(std::string_view input, const UserData& userData, std::string* error) {
+  RowStore store;
+  const std::string_view text = store.KeepCopy(input);
   StartStaging(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
   std::optional<std::string> failure;
   std::size_t rows = 0;
   TextValue::ForEachLine(text, [&](std::string_view line, int) {
     if (failure || line.empty() || line.front() == '#') return;
     IDataRow& row = StageRow();
-    failure = RowFailure([&] { return row.ParseDataRow(line, userData); });
+    failure = RowFailure([&] { return row.ParseKeptDataRow(line, userData, store); });
     if (!failure) ++rows;
   });
   if (failure) return FailRow(TextRowPlace(text, rows), *failure, error);
-  return Finish([text](std::size_t index) { return TextRowPlace(text, index); }, error);
+  return Finish([text](std::size_t index) { return TextRowPlace(text, index); }, std::move(store), error);
 }
 
 bool DataTableBase::ParseBytes(std::span<const std::uint8_t> bytes, const UserData& userData, std::string* error) {
+  RowStore store;
+  const std::span<const std::uint8_t> kept = store.KeepCopy(bytes);
+  return ParseKeptBytes(kept, std::move(store), userData, error);
+}
+
+bool DataTableBase::ParseBytes(std::vector<std::uint8_t>&& bytes, const UserData& userData, std::string* error) {
+  RowStore store;
+  const std::span<const std::uint8_t> kept = store.Keep(std::move(bytes));
+  return ParseKeptBytes(kept, std::move(store), userData, error);
+}
+
+bool DataTableBase::ParseKeptBytes(std::span<const std::uint8_t> bytes, RowStore&& store, const UserData& userData,
+                                   std::string* error) {
   // The frames are walked first, so the rows are made in one allocation; a broken frame is only
   // reported once every row before it has parsed, as a plain front-to-back read would.
   std::size_t records = 0;
@@ -113,21 +115,13 @@ bool DataTableBase::ParseBytes(std::span<const std::uint8_t> bytes, const UserDa
   }
 
   StartStaging(records);
-  offset = 0;
-  for (std::size_t index = 0; index < records; ++index) {
-    const std::size_t start = offset;
-    const auto length = static_cast<std::size_t>(*Read7BitEncodedInt(bytes, offset));
-    const std::span<const std::uint8_t> slice = bytes.subspan(offset, length);
-    offset += length;
-    IDataRow& row = StageRow();
-    if (std::optional<std::string> failure = RowFailure([&] { return row.ParseDataRow(slice, userData); }))
-      return FailRow("row " + std::to_string(index + 1) + " (byte " + std::to_string(start) + ")", *failure, error);
-  }
+  if (auto failure = StageBinaryRows(bytes, records, userData, store))
+    return FailRow(BinaryRowPlace(bytes, failure->first), failure->second, error);
   if (!frameError.empty()) {
     DropStaged();
     return Fail(frameError, error);
   }
-  return Finish([bytes](std::size_t index) { return BinaryRowPlace(bytes, index); }, error);
+  return Finish([bytes](std::size_t index) { return BinaryRowPlace(bytes, index); }, std::move(store), error);
 }
 
 }  // namespace Corvel::Platform::Framework

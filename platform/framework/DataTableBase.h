@@ -9,6 +9,7 @@
 //   The next record starts after the declared length, whatever the parser consumed.
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,10 +17,12 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 #include "platform/core/UserData.h"
 #include "platform/framework/IDataRow.h"
+#include "platform/framework/RowStore.h"
 
 namespace Corvel::Platform::Framework {
 
@@ -53,14 +56,18 @@ class DataTableBase {
   // LoadDataTableFailureEventArgs is fired with the user data.
   void ReadData(const std::string& assetName, UserData userData = {}, int priority = 0);
 
-  // `error`, when given, receives the reason of a failure (also logged).
+  // `error`, when given, receives the reason of a failure (also logged). The rows look into a
+  // copy of the input that the table keeps; given a vector to take over, no copy is made.
   bool ParseData(std::string_view text, const UserData& userData = {}, std::string* error = nullptr);
   bool ParseBytes(std::span<const std::uint8_t> bytes, const UserData& userData = {}, std::string* error = nullptr);
+  bool ParseBytes(std::vector<std::uint8_t>&& bytes, const UserData& userData = {}, std::string* error = nullptr);
 
   // 7-bit encoded 32-bit integer at `offset` (advanced past it): 7 value bits per byte, lowest
   // group first, bit 7 set when another byte follows, at most 5 bytes. None when truncated or
   // longer than 5 bytes.
   static std::optional<std::int32_t> Read7BitEncodedInt(std::span<const std::uint8_t> bytes, std::size_t& offset) {
+    // Row lengths under 128 are one byte: that case first.
+    if (offset < bytes.size() && (bytes[offset] & 0x80) == 0) return bytes[offset++];
     std::uint32_t value = 0;
     for (int i = 0; i < 5; ++i) {
       if (offset >= bytes.size()) return std::nullopt;
@@ -78,11 +85,32 @@ class DataTableBase {
   virtual void StartStaging(std::size_t expectedRows) = 0;
   // A fresh row after the staged ones, for the parser to fill.
   virtual IDataRow& StageRow() = 0;
+  // Parses the binary records framed in `bytes` (each checked well framed, `records` of them)
+  // into fresh staged rows, in order, stopping at the first that fails: none when all parsed,
+  // else that record's index and what follows "failed to parse" in the error.
+  virtual std::optional<std::pair<std::size_t, std::string>> StageBinaryRows(std::span<const std::uint8_t> bytes,
+                                                                             std::size_t records,
+                                                                             const UserData& userData,
+                                                                             RowStore& store) = 0;
+
+  // Runs one row parser: none when it succeeded, else what follows "failed to parse" in the
+  // error. Texts are only made for a failure, so a good table costs no string work.
+  template <typename Parse>
+  static std::optional<std::string> RowFailure(const Parse& parse) {
+    try {
+      if (parse()) return std::nullopt;
+    } catch (const std::exception& e) {
+      return std::string(": ") + e.what();
+    } catch (...) {
+    }
+    return std::string(".");
+  }
   virtual void DropStaged() = 0;
   virtual int StagedId(std::size_t index) const = 0;
-  // Adds the staged rows when their ids are unique among themselves and the table; else adds
-  // nothing and gives the index of the first staged row whose id is taken.
-  virtual std::optional<std::size_t> CommitStaged() = 0;
+  // Adds the staged rows, with the store they look into, when their ids are unique among
+  // themselves and the table; else adds nothing and gives the index of the first staged row
+  // whose id is taken.
+  virtual std::optional<std::size_t> CommitStaged(RowStore&& store) = 0;
 
  private:
   friend class DataTableComponent;
@@ -90,7 +118,9 @@ class DataTableBase {
   bool FailRow(const std::string& where, const std::string& reason, std::string* error);
   // Commits the staged rows, or fails naming the first repeated id at `where(index)`.
   template <typename Where>
-  bool Finish(const Where& where, std::string* error);
+  bool Finish(const Where& where, RowStore&& store, std::string* error);
+  bool ParseKeptBytes(std::span<const std::uint8_t> bytes, RowStore&& store, const UserData& userData,
+                      std::string* error);
 
   std::string rowClassName_;
   std::string name_;

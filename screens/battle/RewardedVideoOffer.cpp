@@ -23,7 +23,7 @@ std::string RewardedVideoOffer::PlacementOf(Data::EnumShop row) {
     Log::Error("Shop row {0} is missing; its video offer is not available.", static_cast<int>(row));
     return {};
   }
-  return data->AdId();
+  return std::string(data->AdId());
 }
 
 std::string RewardedVideoOffer::PlacementOf(Data::EnumShop row, int formatArgument) {

@@ -25,7 +25,7 @@ void UILuckyUnitCell::Awake() {
 
 void UILuckyUnitCell::ConfigureCell(const Data::UnitData* data) {
   unitData = data;
-  if (data != nullptr) BattleScreenKit::SetSprite(unitIcon_.Get(), "UnitIcon", data->Icon());
+  if (data != nullptr) BattleScreenKit::SetSprite(unitIcon_.Get(), "UnitIcon", std::string(data->Icon()));
 }
 
 float UILuckyUnitCell::HighlightAlpha() const {

@@ -44,7 +44,7 @@ void UIUnitDetailInfoCell::Awake() {
 void UIUnitDetailInfoCell::ConfigureCell(const Data::UnitData* data) {
   unitData = data;
   if (data == nullptr) return;
-  BattleScreenKit::SetSprite(unitIcon_.Get(), "UnitIcon", data->Icon());
+  BattleScreenKit::SetSprite(unitIcon_.Get(), "UnitIcon", std::string(data->Icon()));
   BattleScreenKit::SetText(unitName_.Get(), data->Name());
   BattleScreenKit::SetText(unitDesText_.Get(), data->Description());
 }

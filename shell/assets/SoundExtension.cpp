@@ -64,7 +64,7 @@ std::optional<int> SoundExtension::PlaySound(SoundComponent& soundComponent, int
   playSoundParams->SpatialBlend = param.SpatialBlend();
   playSoundParams->MaxDistance = param.MaxDistance();
   playSoundParams->DopplerLevel = param.DopplerLevel();
-  return soundComponent.PlaySound(sound->AssetPath(), sound->SoundGroupData()->Name(), SoundAssetPriority,
+  return soundComponent.PlaySound(std::string(sound->AssetPath()), std::string(sound->SoundGroupData()->Name()), SoundAssetPriority,
                                   playSoundParams, bindingEntity, std::move(userData));
 }
 

@@ -15,7 +15,7 @@ void GuideTextPanel::Bind(UIBehavior& behavior) {
 void GuideTextPanel::Show(const Data::GuideData* guideData) {
   Platform::GameObject* panel = desGg_.Get();
   if (panel == nullptr) return;
-  const std::string text = guideData != nullptr ? guideData->GuideDes() : std::string();
+  const std::string text = guideData != nullptr ? std::string(guideData->GuideDes()) : std::string();
   if (Platform::GameObject* des = des_.Get())
     if (auto* label = des->GetComponent<Platform::Text>()) label->SetText(text);
   const int y = guideData != nullptr ? guideData->GuideDesPositionY() : 0;

@@ -44,12 +44,12 @@ std::optional<int> UIExtension::OpenUIForm(UIComponent& uiComponent, int uiFormI
     Platform::Log::Warning("Can not load UI form '{0}' from data table.", uiFormId);
     return std::nullopt;
   }
-  const std::string& assetName = uiData->AssetPath();
+  const std::string assetName(uiData->AssetPath());
   if (!uiData->AllowMultiInstance()) {
     if (uiComponent.IsLoadingUIForm(assetName)) return std::nullopt;
     if (uiComponent.HasUIForm(assetName)) return std::nullopt;
   }
-  const std::string groupName = uiData->UIGroupData() != nullptr ? uiData->UIGroupData()->Name() : std::string();
+  const std::string groupName = uiData->UIGroupData() != nullptr ? std::string(uiData->UIGroupData()->Name()) : std::string();
   return uiComponent.OpenUIForm(assetName, groupName, UIFormPriority, uiData->PauseCoveredUIForm(),
                                 std::move(userData));
 }
@@ -63,11 +63,11 @@ UGuiForm* UIExtension::GetUIForm(UIComponent& uiComponent, int uiFormId, const s
   if (uiData == nullptr) return nullptr;
   Platform::Framework::UIForm* uiForm = nullptr;
   if (uiGroupName.empty()) {
-    uiForm = uiComponent.GetUIForm(uiData->AssetPath());
+    uiForm = uiComponent.GetUIForm(std::string(uiData->AssetPath()));
   } else {
     Platform::Framework::UIGroup* uiGroup = uiComponent.GetUIGroup(uiGroupName);
     if (uiGroup == nullptr) return nullptr;
-    uiForm = uiGroup->GetUIForm(uiData->AssetPath());
+    uiForm = uiGroup->GetUIForm(std::string(uiData->AssetPath()));
   }
   return uiForm != nullptr ? dynamic_cast<UGuiForm*>(uiForm->Logic()) : nullptr;
 }

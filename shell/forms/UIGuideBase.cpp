@@ -74,7 +74,7 @@ void UIGuideBase::Execute() {
     Platform::Log::Error("guide data is nil , configId {0}", ids[static_cast<size_t>(index)]);
     return;
   }
-  if (Platform::TemplateReference::FindComponentByTypeName(gameObject(), guideData->Form()) != nullptr) {
+  if (Platform::TemplateReference::FindComponentByTypeName(gameObject(), std::string(guideData->Form())) != nullptr) {
     IsGuiding = true;
     if (guideData->DelayTime() > 0) {
       delayTime = guideData->DelayTime();

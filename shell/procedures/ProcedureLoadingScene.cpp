@@ -53,7 +53,7 @@ void ProcedureLoadingScene::OnEnter(Owner& owner) {
     Log::Warning("Can not can scene data id :'{0}'.", loadingSceneId);
     return;
   }
-  GameEntry::Scene->LoadScene(sceneData->AssetPath(), 0, this);
+  GameEntry::Scene->LoadScene(std::string(sceneData->AssetPath()), 0, this);
 }
 
 void ProcedureLoadingScene::OnUpdate(Owner& owner, float elapseSeconds, float realElapseSeconds) {

@@ -158,7 +158,7 @@ void ProcedurePreload::SetComponents() {
   GameEntry::Data->LoadAllData();
 
   if (auto* dataUI = GameEntry::Data->GetData<Data::DataUI>())
-    for (const auto* group : dataUI->GetAllUIGroupData()) GameEntry::UI->AddUIGroup(group->Name(), group->Depth());
+    for (const auto* group : dataUI->GetAllUIGroupData()) GameEntry::UI->AddUIGroup(std::string(group->Name()), group->Depth());
 
   if (auto* dataItem = GameEntry::Data->GetData<Data::DataItem>()) {
     for (const auto* group : dataItem->GetAllItemGroupData()) {
@@ -167,17 +167,17 @@ void ProcedurePreload::SetComponents() {
         Log::Error("Item group '{0}' has no pool parameters; it is not registered.", group->Name());
         continue;
       }
-      GameEntry::Item->AddItemGroup(group->Name(), pool->InstanceAutoReleaseInterval(), pool->InstanceCapacity(),
+      GameEntry::Item->AddItemGroup(std::string(group->Name()), pool->InstanceAutoReleaseInterval(), pool->InstanceCapacity(),
                                     pool->InstanceExpireTime(), pool->InstancePriority());
     }
   }
 
   if (auto* dataSound = GameEntry::Data->GetData<Data::DataSound>()) {
     for (const auto* group : dataSound->GetAllSoundGroupData()) {
-      GameEntry::Sound->AddSoundGroup(group->Name(), group->AvoidBeingReplacedBySamePriority(), group->Mute(),
+      GameEntry::Sound->AddSoundGroup(std::string(group->Name()), group->AvoidBeingReplacedBySamePriority(), group->Mute(),
                                       group->Volume(), group->SoundAgentCount());
       float volume = GameEntry::Setting->GetFloat(fmt::format("Setting.{0}Volume", group->Name()), 1.0f);
-      SoundExtension::SetVolume(*GameEntry::Sound, group->Name(), volume);
+      SoundExtension::SetVolume(*GameEntry::Sound, std::string(group->Name()), volume);
     }
   }
 }

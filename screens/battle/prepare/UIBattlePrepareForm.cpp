@@ -206,7 +206,7 @@ void UIBattlePrepareForm::RefreshEnemyIcons() {
     Platform::Log::Error("Can not get Episode row {0}; the enemy icons stay as they are.", plan.episodeRow);
     return;
   }
-  const std::vector<int>& ids = episode->EnermyIds();
+  const std::span<const int> ids = episode->EnermyIds();
   auto idAt = [&ids](std::size_t i) { return i < ids.size() ? ids[i] : 0; };
   if (plan.secondGroup) {
     BattleScreenKit::SetActive(episodeIconGroup ? &episodeIconGroup->gameObject() : nullptr, false);
@@ -240,7 +240,7 @@ void UIBattlePrepareForm::SetEnemyIcon(Platform::Transform* icon, int enemyId) {
     Platform::Log::Error("Can not get Enemy row {0}; its icon stays as it is.", enemyId);
     return;
   }
-  BattleScreenKit::SetSprite(icon->gameObject().GetComponent<Platform::Image>(), "UnitIcon", enemy->Icon());
+  BattleScreenKit::SetSprite(icon->gameObject().GetComponent<Platform::Image>(), "UnitIcon", std::string(enemy->Icon()));
 }
 
 void UIBattlePrepareForm::OnEpisodeArrow(int step) {

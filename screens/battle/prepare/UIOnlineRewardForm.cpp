@@ -149,7 +149,7 @@ void UIOnlineRewardForm::FillRewardView(Platform::Transform& cell, const Data::R
     BattleScreenKit::SetActive(cardBg, true);
     if (auto* frame = cardBg ? cardBg->GetComponent<Platform::Image>() : nullptr)
       frame->SetSprite(Data::DataCard::CardQualityBg(card->Rarity()));
-    BattleScreenKit::SetSprite(icon, "CardSkillIcon", card->Icon());
+    BattleScreenKit::SetSprite(icon, "CardSkillIcon", std::string(card->Icon()));
     if (amount != nullptr) amount->SetText("X" + std::to_string(whole));
     return;
   }

@@ -79,7 +79,7 @@ void CardSkillScreenKit::SetCardFrame(Platform::Image* frame, Platform::Image* l
 }
 
 void CardSkillScreenKit::SetCardIcon(Platform::Image* icon, const Data::CardData& card) {
-  if (icon != nullptr) icon->SetSpriteName("CardSkillIcon/" + card.Icon());
+  if (icon != nullptr) icon->SetSpriteName("CardSkillIcon/" + std::string(card.Icon()));
 }
 
 std::string CardSkillScreenKit::LevelText(int level) { return fmt::format("Level {0}", level); }

@@ -130,7 +130,7 @@ void UnitResearchTab::SetUnitUpgradeInfo(int unitId, bool isOn, bool isUnitUpgra
     }
     PageKit::SetText(TextAt(*cell, "attr/attr_name"), row->Title());
     if (Transform* icon = cell->Find("attr/upgrade_icon"))
-      PageKit::SetSprite(icon->gameObject().GetComponent<Platform::Image>(), "UpgradeIcon", row->Icon());
+      PageKit::SetSprite(icon->gameObject().GetComponent<Platform::Image>(), "UpgradeIcon", std::string(row->Icon()));
     SetButtonState(*cell, researchId, *row, unitId);
     PageKit::SetActive(slot, isOn);
     PageKit::SetActive(slot->Find("UIUpgradeUnitAttrArrowCell"), isOn);

@@ -14,7 +14,7 @@ bool OptionalFormOpener::IsBuilt(EnumUIForm uiFormId) {
   if (GameEntry::Data == nullptr || GameEntry::Resource == nullptr) return false;
   const Data::DataUI* dataUI = GameEntry::Data->GetData<Data::DataUI>();
   const Data::UIData* uiData = dataUI ? dataUI->GetUIData(static_cast<int>(uiFormId)) : nullptr;
-  return uiData != nullptr && GameEntry::Resource->HasAsset(uiData->AssetPath());
+  return uiData != nullptr && GameEntry::Resource->HasAsset(std::string(uiData->AssetPath()));
 }
 
 std::optional<int> OptionalFormOpener::Open(EnumUIForm uiFormId, Platform::UserData userData) {

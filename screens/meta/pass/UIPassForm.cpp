@@ -396,7 +396,7 @@ void UIPassForm::DrawReward(RewardItem& item, const Data::RewardTriple& reward) 
       return;
     }
     if (item.cardBgImage != nullptr) item.cardBgImage->SetSprite(Data::DataCard::CardQualityBg(card->Rarity()));
-    if (item.cardIcon != nullptr) item.cardIcon->SetSprite(SpriteLoadManage::Sprite("CardSkillIcon", card->Icon()));
+    if (item.cardIcon != nullptr) item.cardIcon->SetSprite(SpriteLoadManage::Sprite("CardSkillIcon", std::string(card->Icon())));
     if (item.rewardNum != nullptr) item.rewardNum->SetText(fmt::format("X{0}", static_cast<int>(reward.amount)));
   }
 }

@@ -53,7 +53,7 @@ void UIRewardItemCell::ConfigureCell(const Data::RewardTriple& reward) {
     }
     if (card != nullptr) {
       card->gameObject().SetActive(true);
-      card->SetSprite(SpriteLoadManage::Sprite("CardSkillIcon", cardData->Icon()));
+      card->SetSprite(SpriteLoadManage::Sprite("CardSkillIcon", std::string(cardData->Icon())));
     }
     if (Platform::Image* frame = rewardBg()) frame->SetSprite(Data::DataCard::CardQualityBg(cardData->Rarity()));
     if (number != nullptr) number->SetText(fmt::format("X{0}", count));

@@ -118,20 +118,20 @@ void UIShopItemCell::ConfigureCell(const Data::ShopData* data) {
   enumShop_ = static_cast<EnumShop>(data->Id());
   const int row = data->Id();
   if (Platform::Image* image = itemIcon.Get()) {
-    image->SetSprite(SpriteLoadManage::Sprite("Icons", data->Icon()));
+    image->SetSprite(SpriteLoadManage::Sprite("Icons", std::string(data->Icon())));
     image->SetNativeSize();
     if (row >= static_cast<int>(EnumShop::AdTicket1) && row <= static_cast<int>(EnumShop::AdTicket100))
       if (Platform::RectTransform* rect = image->rectTransform()) rect->SetSizeDelta({60, 40});
   }
   if (Platform::Image* image = itemImage.Get()) {
-    image->SetSprite(SpriteLoadManage::Sprite("Shop", data->ShopIcon()));
+    image->SetSprite(SpriteLoadManage::Sprite("Shop", std::string(data->ShopIcon())));
     image->SetNativeSize();
   }
   if (Platform::Text* amount = ItemNumText.Get())
     amount->SetText(data->ItemsNum().empty() ? std::string() : std::to_string(data->ItemsNum().front()));
   if (row >= static_cast<int>(EnumShop::Gems225) && row <= static_cast<int>(EnumShop::Gems3000)) {
     Show(extraNumBg.Get(), true);
-    if (Platform::Text* bonus = extraNum.Get()) bonus->SetText(data->BonusShow());
+    if (Platform::Text* bonus = extraNum.Get()) bonus->SetText(std::string(data->BonusShow()));
   }
 
   if (enumShop_ == EnumShop::AdTicket1) {
@@ -143,7 +143,7 @@ void UIShopItemCell::ConfigureCell(const Data::ShopData* data) {
     RefreshAdAndFreeBtn();
   } else {
     Show(buyBtn.Get(), true);
-    if (Platform::Text* price = priceText.Get()) price->SetText(data->PriceShow());
+    if (Platform::Text* price = priceText.Get()) price->SetText(std::string(data->PriceShow()));
   }
   SetWord(countDownText.Get(), kCountDownTextWord);
 
@@ -219,7 +219,7 @@ void UIShopItemCell::OnAdBtnClick() {
   if (shopData_ == nullptr) return;
   const EnumShop row = enumShop_;
   Platform::ComponentRef<UIShopItemCell> self(this);
-  RewardedVideoOffer::WatchPlacement(shopData_->AdId(), [row, self](bool earned) {
+  RewardedVideoOffer::WatchPlacement(std::string(shopData_->AdId()), [row, self](bool earned) {
     if (earned) GrantVideo(row, self);
   });
 }
@@ -251,7 +251,7 @@ void UIShopItemCell::AddPlayerResource(const Data::ShopData& data) {
   DataPlayer* player = MetaData<DataPlayer>();
   if (player == nullptr) return;
   const int amount = data.ItemsNum().empty() ? 0 : data.ItemsNum().front();
-  const std::string itemId = data.AdId().empty() ? std::string(" ") : data.AdId();
+  const std::string itemId = data.AdId().empty() ? std::string(" ") : std::string(data.AdId());
   const ItemType flyType = FlyTypeOf(data);
   switch (flyType) {
     case ItemType::DUNGEONKEY: player->AddDungeonKey(amount, "Shop", itemId, false); break;

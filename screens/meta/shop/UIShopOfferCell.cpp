@@ -42,7 +42,7 @@ void UIShopOfferCell::ConfigureCell(const Data::ShopData* data) {
   }
   shopData_ = data;
   ShowOffer(*data);
-  if (Platform::Text* price = priceText.Get()) price->SetText(data->PriceShow());
+  if (Platform::Text* price = priceText.Get()) price->SetText(std::string(data->PriceShow()));
 }
 
 void UIShopOfferCell::OnBuyBtnClick() {

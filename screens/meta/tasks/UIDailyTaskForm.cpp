@@ -161,7 +161,7 @@ void UIDailyTaskForm::FillTaskText() {
   }
   if (taskText_ == nullptr) return;
   const auto* localization = GameEntry::Localization;
-  std::string format = row->Desc();
+  std::string format(row->Desc());
   if (localization != nullptr && localization->HasRawString(row->Desc())) format = localization->GetRawString(row->Desc());
   try {
     taskText_->SetText(fmt::format(fmt::runtime(format), fmt::format(ProgressColor, task->currentCount),

@@ -1,5 +1,6 @@
 // Cards, workshop upgrades and blesses: records, parsed cooldown columns, the card effect
 // formula with its corrections, group lookups, bless levels and the static effect maps.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -179,7 +180,7 @@ TEST_F(ContentDataTest, WorkshopGroupLookupsFollowRowOrder) {
   EXPECT_EQ(second->NeedGroup(), 1);
   EXPECT_FLOAT_EQ(second->Cost(), 500);
   EXPECT_EQ(second->CostExponent(), 2);
-  EXPECT_EQ(workshop.GetWorkshopGroupData(4)->WorkshopIds(), (std::vector<int>{20, 13}));
+  EXPECT_THAT(workshop.GetWorkshopGroupData(4)->WorkshopIds(), testing::ElementsAre(20, 13));
   EXPECT_EQ(workshop.GetAllWorkshopGroupData().size(), 4u);
   EXPECT_EQ(workshop.GetAllWorkshopData().size(), 4u);
   EXPECT_EQ(workshop.GetWorkshopData(2), nullptr);

@@ -1,5 +1,6 @@
 // Shop offers, daily tasks, battle-pass missions and levels, online and login rewards, feature
 // unlock rules and tutorial steps: records, reward texts, fresh progress lists and guide groups.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -54,8 +55,8 @@ TEST_F(ContentDataTest, ShopRecordsReadTheirRows) {
   ASSERT_NE(gems, nullptr);
   EXPECT_EQ(gems->Name(), "Pile of gems");
   EXPECT_EQ(gems->UITitle(), "Gems");
-  EXPECT_EQ(gems->ItemsId(), (std::vector<int>{1001, 1000}));
-  EXPECT_EQ(gems->ItemsNum(), (std::vector<int>{100, 500}));
+  EXPECT_THAT(gems->ItemsId(), testing::ElementsAre(1001, 1000));
+  EXPECT_THAT(gems->ItemsNum(), testing::ElementsAre(100, 500));
   EXPECT_EQ(gems->ProductId(), "gems_100");
   EXPECT_EQ(gems->isBestValue(), 1);
   EXPECT_EQ(gems->BonusShow(), "+10%");

@@ -1,5 +1,6 @@
 // Units, enemies, levels, episodes, research and boss skills: records, lookups, the parsed
 // level grid and the static research-to-effect map.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -72,7 +73,7 @@ TEST_F(ContentDataTest, EpisodesWrapOntoTheTenEpisodeRows) {
   EXPECT_EQ(eleven->Map(), "map1");
   EXPECT_EQ(eleven->BrickSprite(), "brick1");
   EXPECT_EQ(eleven->BigBrickSprite(), "bigbrick1");
-  EXPECT_EQ(eleven->EnermyIds(), (std::vector<int>{101, 75}));
+  EXPECT_THAT(eleven->EnermyIds(), testing::ElementsAre(101, 75));
 }
 
 TEST_F(ContentDataTest, MaxLevelIsTheHighestLevelIdNotTheRowCount) {
@@ -95,7 +96,7 @@ TEST_F(ContentDataTest, DungeonAndBossRewardsAreTierTimesTheRowAndZeroForAMissin
   const DungeonEventData* five = Get<DataLevel>().GetDungeonEventData(5);
   ASSERT_NE(five, nullptr);
   EXPECT_EQ(five->EnemyCount(), 12);
-  EXPECT_EQ(five->EnemyIds(), (std::vector<int>{100001, 100002}));
+  EXPECT_THAT(five->EnemyIds(), testing::ElementsAre(100001, 100002));
 
   Platform::LogCapture log;
   EXPECT_EQ(DungeonEventData::DungeonRewardGem(9, 3), 0);

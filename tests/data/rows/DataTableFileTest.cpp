@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -75,7 +76,7 @@ TEST(DataTableFileTest, TextAndBinaryFormsRoundTripForSkippedColumnsArraysAndVar
   EXPECT_EQ(static_cast<const DRWorkshop&>(*workshopRows[0]).GetA(2), 4.25f);
   auto shop =
       DataTableFile::ParseBytes("Shop", DataTableFile::ToBytes(DataTableFile::ParseText("Shop", cases[1].line)));
-  EXPECT_EQ(static_cast<const DRShop&>(*shop[0]).ItemsNum(), (std::vector<int>{20, -5}));
+  EXPECT_THAT(static_cast<const DRShop&>(*shop[0]).ItemsNum(), testing::ElementsAre(20, -5));
 }
 
 TEST(DataTableFileTest, MalformedTextNamesTableLineAndColumn) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,17 +43,26 @@ TEST(BinaryRowEncoding, SevenBitIntegersMatchTheirBytes) {
     BinaryReaderExtension reader(c.bytes);
     EXPECT_EQ(reader.Read7BitEncodedInt32(), c.value);
     EXPECT_TRUE(reader.atEnd());
+    // With bytes after it the value is read without a check per byte: the same value, and the
+    // reader stops right after it.
+    Bytes followed = c.bytes;
+    followed.insert(followed.end(), {0x85, 0x85, 0x85, 0x85, 0x85});
+    BinaryReaderExtension padded(followed);
+    EXPECT_EQ(padded.Read7BitEncodedInt32(), c.value);
+    EXPECT_EQ(padded.position(), c.bytes.size()) << c.value;
   }
 }
 
 TEST(BinaryRowEncoding, SixthSevenBitByteIsInvalid) {
-  Bytes bytes = {0x80, 0x80, 0x80, 0x80, 0x80, 0x01};
-  BinaryReaderExtension reader(bytes);
-  try {
-    reader.Read7BitEncodedInt32();
-    FAIL() << "expected an error";
-  } catch (const DataRowError& e) {
-    EXPECT_STREQ(e.what(), "7 bit encoded int is invalid.");
+  // Five continued bytes, with and without more bytes after them.
+  for (const Bytes& bytes : {Bytes{0x80, 0x80, 0x80, 0x80, 0x80, 0x01}, Bytes{0x80, 0x80, 0x80, 0x80, 0x80}}) {
+    BinaryReaderExtension reader(bytes);
+    try {
+      reader.Read7BitEncodedInt32();
+      FAIL() << "expected an error";
+    } catch (const DataRowError& e) {
+      EXPECT_STREQ(e.what(), "7 bit encoded int is invalid.");
+    }
   }
 }
 
@@ -71,7 +81,7 @@ TEST(BinaryRowEncoding, StringsAndArrays) {
   EXPECT_EQ(empty.bytes(), (Bytes{0x00}));
 
   BinaryWriterExtension array;
-  array.WriteInt32Array({5, 7});
+  array.WriteInt32Array(std::vector<int>{5, 7});
   EXPECT_EQ(array.bytes(), (Bytes{0x02, 0, 0, 0, 0x05, 0, 0, 0, 0x07, 0, 0, 0}));
   BinaryReaderExtension reader(array.bytes());
   EXPECT_EQ(reader.ReadInt32Array(), (std::vector<int>{5, 7}));
@@ -272,6 +282,36 @@ TEST(RowForms, TextAndBinaryRoundTripForEveryTable) {
     EXPECT_EQ(back->ToBytes(), bytes) << entry.tableName;
   }
   EXPECT_EQ(DataRowCatalog::Entries().size(), 33u);
+}
+
+// Rows look into the text or bytes they were parsed from: a row parsed on its own keeps its own
+// copy of them, copies of it share that copy, and an owned copy holds its own.
+TEST(RowForms, RowsKeepWhatTheirTextsAndArraysLookInto) {
+  DRShop row;
+  {
+    std::string line = "\t7\t#\tGems\tgems_name\ttitle\tdesc\ticon\tshop_icon\t1001,1000\t20,-5\tproduct\tad\t1\tbonus\tprice";
+    ASSERT_TRUE(row.ParseDataRow(std::string_view(line), {}));
+    line.assign(line.size(), 'x');
+  }
+  auto check = [](const DRShop& shop, const char* what) {
+    EXPECT_EQ(shop.Name(), "gems_name") << what;
+    EXPECT_EQ(shop.PriceShow(), "price") << what;
+    EXPECT_EQ(std::vector<int>(shop.ItemsNum().begin(), shop.ItemsNum().end()), (std::vector<int>{20, -5})) << what;
+  };
+  check(row, "the row");
+  std::optional<DRShop> copy = row;
+  const DRShop owned = row.OwnedCopy();
+  {
+    Bytes bytes = row.ToBytes();
+    ASSERT_TRUE(row.ParseDataRow(std::span<const std::uint8_t>(bytes), {}));
+    bytes.assign(bytes.size(), 0);
+  }
+  check(row, "the row parsed again from bytes");
+  check(*copy, "a plain copy");
+  check(owned, "an owned copy");
+  const DRShop ownedOfCopy = copy->OwnedCopy();
+  copy.reset();
+  check(ownedOfCopy, "an owned copy of a copy that is gone");
 }
 
 TEST(RowForms, UnitAndEnemyColumnRuns) {

@@ -79,6 +79,34 @@ class DRTestUnit : public DataRowBase {
 };
 CORVEL_REGISTER_DATA_ROW(DRTestUnit, "Corvel.DRTestUnit")
 
+// The same row as one that looks into what the table keeps instead of copying its name.
+class DRViewUnit : public DataRowBase {
+ public:
+  int Id() const override { return id_; }
+  std::string_view Name() const { return name_; }
+
+  bool ParseKeptDataRow(std::string_view line, const UserData&, RowStore&) override {
+    auto columns = TextValue::Split(line, '\t');
+    if (columns.size() < 5) throw std::runtime_error("too few columns");
+    id_ = TextValue::ToInt(columns[1]).value_or(0);
+    name_ = line.substr(line.find(columns[3]), columns[3].size());
+    return true;
+  }
+  bool ParseKeptDataRow(std::span<const std::uint8_t> bytes, const UserData&, RowStore&) override {
+    std::size_t at = 0;
+    id_ = DataTableBase::Read7BitEncodedInt(bytes, at).value_or(0);
+    const int length = DataTableBase::Read7BitEncodedInt(bytes, at).value_or(0);
+    if (length < 0 || at + length > bytes.size()) throw std::runtime_error("string past the row");
+    name_ = std::string_view(reinterpret_cast<const char*>(bytes.data() + at), static_cast<std::size_t>(length));
+    return true;
+  }
+
+ private:
+  int id_ = 0;
+  std::string_view name_;
+};
+CORVEL_REGISTER_DATA_ROW(DRViewUnit, "Corvel.DRViewUnit")
+
 // Frames rows as a binary table file: each row prefixed by its length.
 Bytes Frame(const std::vector<Bytes>& rows) {
   Bytes file;
@@ -258,6 +286,35 @@ TEST_F(DataTableComponentTest, LaterReadsAddRowsWithoutMovingEarlierOnes) {
   table->RemoveAllDataRows();
   EXPECT_EQ(table->GetDataRow(5), nullptr);
   EXPECT_EQ(table->MinIdDataRow(), nullptr);
+}
+
+// The table keeps its own copy of what it parsed, for rows that look into it: the caller's
+// buffer may go at once, and later reads do not move what earlier rows look into.
+TEST(DataTableKeptInput, RowsOutliveTheBufferTheyWereParsedFrom) {
+  DataTableComponent tables;
+  DataTable<DRViewUnit>* table = tables.CreateDataTable<DRViewUnit>();
+  {
+    Bytes file = Frame({DRTestUnit::Encode(1, "warrior", 10), DRTestUnit::Encode(2, "archer", 20)});
+    ASSERT_TRUE(table->ParseBytes(std::span<const std::uint8_t>(file)));
+    file.assign(file.size(), 0);
+  }
+  {
+    std::string text = "\t3\tthird\tblade\t30\n";
+    ASSERT_TRUE(table->ParseData(text));
+    text.assign(text.size(), 'x');
+  }
+  std::vector<Bytes> many;
+  for (int id = 100; id < 400; ++id) many.push_back(DRTestUnit::Encode(id, "row" + std::to_string(id), id));
+  ASSERT_TRUE(table->ParseBytes(Frame(many)));
+  EXPECT_EQ(table->GetDataRow(1)->Name(), "warrior");
+  EXPECT_EQ(table->GetDataRow(2)->Name(), "archer");
+  EXPECT_EQ(table->GetDataRow(3)->Name(), "blade");
+  EXPECT_EQ(table->GetDataRow(399)->Name(), "row399");
+  // A failed read keeps nothing of its own and leaves the earlier rows as they were.
+  EXPECT_FALSE(table->ParseBytes(Frame({DRTestUnit::Encode(500, "new", 1), DRTestUnit::Encode(2, "again", 1)})));
+  EXPECT_EQ(table->GetDataRow(500), nullptr);
+  EXPECT_EQ(table->GetDataRow(2)->Name(), "archer");
+  EXPECT_EQ(table->Count(), 303);
 }
 
 TEST(DataTableBaseTest, Reads7BitEncodedIntegers) {

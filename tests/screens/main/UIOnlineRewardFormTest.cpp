@@ -89,7 +89,7 @@ TEST_F(OnlineRewardFormTest, CellsShowTheirMinutesRewardAndClaimState) {
   EXPECT_TRUE(objectIn(4, "RewardCell/gem_award/cardBg")->activeSelf());
   EXPECT_EQ(MainScreensRig::SpriteOf(objectIn(4, "RewardCell/gem_award/cardBg")),
             Data::DataCard::CardQualityBg(card->Rarity())->fullName());
-  EXPECT_EQ(MainScreensRig::SpriteOf(objectIn(4, "RewardCell/gem_award/icon")), "CardSkillIcon/" + card->Icon());
+  EXPECT_EQ(MainScreensRig::SpriteOf(objectIn(4, "RewardCell/gem_award/icon")), "CardSkillIcon/" + std::string(card->Icon()));
   EXPECT_EQ(textIn(4, "RewardCell/gem_award/gem_num"), "X2");
   for (const auto& line : screens.log().Lines()) if (line.level == LogLevel::Error) ADD_FAILURE() << line.message;
 

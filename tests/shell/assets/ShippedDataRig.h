@@ -68,7 +68,7 @@ class ShippedDataRig {
   template <typename DataSound>
   void AddSoundGroups() {
     for (const auto* group : data->GetData<DataSound>()->GetAllSoundGroupData())
-      sound->AddSoundGroup(group->Name(), group->AvoidBeingReplacedBySamePriority(), group->Mute(), group->Volume(),
+      sound->AddSoundGroup(std::string(group->Name()), group->AvoidBeingReplacedBySamePriority(), group->Mute(), group->Volume(),
                            group->SoundAgentCount());
   }
 

@@ -96,7 +96,7 @@ TEST_F(ShippedFrameworkDataTest, EverySoundIdHasARowWhoseAssetIsAShippedWave) {
     EXPECT_GT(info.lengthSeconds, 0.0f) << file;
   }
   std::vector<std::string> groups;
-  for (const auto* group : sounds.GetAllSoundGroupData()) groups.push_back(group->Name());
+  for (const auto* group : sounds.GetAllSoundGroupData()) groups.emplace_back(group->Name());
   EXPECT_EQ(groups, (std::vector<std::string>{"Music", "SFX", "SFX/UI"}));
 }
 
@@ -116,7 +116,7 @@ TEST_F(ShippedFrameworkDataTest, EveryFormIdHasARowInAGroup) {
   EXPECT_TRUE(ui.GetUIData(108)->PauseCoveredUIForm());   // settlement
   // Groups are listed in order of first use; their depths rise from screens to the top strip.
   std::map<std::string, int> depth;
-  for (const auto* group : ui.GetAllUIGroupData()) depth[group->Name()] = group->Depth();
+  for (const auto* group : ui.GetAllUIGroupData()) depth[std::string(group->Name())] = group->Depth();
   const std::vector<std::string> layers{"Default", "Popup", "Guide", "Tips", "Mask", "Top"};
   ASSERT_EQ(depth.size(), layers.size());
   for (std::size_t i = 1; i < layers.size(); ++i) EXPECT_LT(depth.at(layers[i - 1]), depth.at(layers[i])) << layers[i];

@@ -99,7 +99,7 @@ class FormTestRig {
     data.UseData({"Corvel.Data.DataAssetsPath", "Corvel.Data.DataUI"});
     data.PreloadAndLoad();
     for (const Data::UIGroupData* group : data.data->GetData<Data::DataUI>()->GetAllUIGroupData())
-      ui->AddUIGroup(group->Name(), group->Depth());
+      ui->AddUIGroup(std::string(group->Name()), group->Depth());
 
     items->AddItemGroup("Fx", 60, 16, 60, 0);
     ItemExtension::SetLookup([](int id) -> std::optional<TableShowInfo> {
