@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "data/player/RecordCodec.h"
+#include "data/player/RecordEventReader.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 
@@ -31,8 +32,14 @@ void PlayerSaveStore::EnsureRead() {
 std::optional<UserData> PlayerSaveStore::Load() {
   read_ = false;
   badFileInPlace_ = false;
+  // The record is decoded as the file is parsed; only a save the reader gives up on (an odd or
+  // broken one) is read through a JSON tree, which gives the same record or the same error.
+  RecordEventReader<UserData> reader;
+  file_.ReadWith(RecordKey, &reader);
   EnsureRead();
+  file_.ReadWith({}, nullptr);
   if (!file_.HasKey(RecordKey)) return std::nullopt;
+  if (file_.TakenByReader(RecordKey)) return reader.Take();
   try {
     UserData record;
     RecordCodec::Read(*file_.FindRaw(RecordKey), record);

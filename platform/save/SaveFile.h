@@ -45,6 +45,7 @@
 namespace Corvel::Platform {
 
 class JsonWriter;
+class SaveValueReader;
 
 class SaveFile {
  public:
@@ -115,6 +116,15 @@ class SaveFile {
   // it on first use. For large records saved often: no JSON tree of them is ever built.
   void SetWritten(std::string_view key, std::string typeName, const std::function<void(JsonWriter&)>& write);
 
+  // On the next loads the value of `key` goes to `reader` as it is parsed instead of being kept
+  // as JSON (null: none). A value the reader took stays the reader's: the key keeps its place
+  // but holds no value here (FindRaw gives null), and Save refuses until the key is set again,
+  // so the file is never written without it. When the reader gives up, the file is read again
+  // without it and the value is kept as JSON as usual.
+  void ReadWith(std::string key, SaveValueReader* reader);
+  // True when the last load handed the value of `key` to the reader and it took it.
+  bool TakenByReader(std::string_view key) const;
+
   // True when the key was there.
   bool DeleteKey(std::string_view key);
   void Clear();
@@ -155,12 +165,18 @@ class SaveFile {
     // set as JSON.
     std::string text;
     mutable bool parsed = false;
+    // The value went to the reader (ReadWith) and is not held here.
+    bool taken = false;
   };
+  class EntryEvents;
 
   const Json* FindValue(std::string_view key) const;
   void SetEntry(std::string_view key, std::string typeName, Json value);
-  // Reads the file's entries into `entries_`; false with a reason when the file is bad.
-  bool ReadEntries(std::string& reason);
+  // Reads the file into `entries_`; false with a reason when it is bad.
+  bool ReadFile(std::string& reason);
+  // Reads the text's entries into `entries_`, the reader's value to the reader when `reader` is
+  // set; false with a reason when the file is bad, false with no reason when the reader gave up.
+  bool ReadEntries(const std::string& text, SaveValueReader* reader, std::string& reason);
   // The file's text into `text` (its capacity is kept from save to save), leaving out the values
   // kept as written text: `written` says where each of those goes.
   void Serialize(std::string& text, std::vector<std::pair<std::size_t, const std::string*>>& written) const;
@@ -176,6 +192,8 @@ class SaveFile {
   bool badFileInPlace_ = false;  // a bad file that could not be moved aside: never overwrite it
   std::string lastBadFilePath_;
   std::string document_;  // the last file written, kept for its capacity
+  std::string readerKey_;
+  SaveValueReader* reader_ = nullptr;
 };
 
 }  // namespace Corvel::Platform
