@@ -63,9 +63,8 @@ bool PlayerSaveStore::Save(const UserData& record) {
     badFileInPlace_ = false;
   }
   // Written straight from the record: no JSON tree of it is built.
-  file_.SetWritten(RecordKey, UserData::SaveTypeName,
-                   [&record](Platform::JsonWriter& out) { RecordCodec::Write(out, record); });
-  return file_.Save();
+  return file_.SaveWritten(RecordKey, UserData::SaveTypeName,
+                           [&record](Platform::JsonWriter& out) { RecordCodec::Write(out, record); });
 }
 
 bool PlayerSaveStore::SetAsideBadFile(const std::string& reason) {

@@ -11,6 +11,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/WholeFile.h"
 #include "platform/save/SaveValueReader.h"
+#include "platform/save/StreamedReplace.h"
 
 namespace Corvel::Platform {
 namespace {
@@ -31,7 +32,10 @@ bool Exists(const std::string& path) {
 
 SaveFile::SaveFile(std::string path) : path_(std::move(path)) {}
 
-void SaveFile::SetFailBeforeRenameForTests(bool fail) { WholeFile::SetInterruptBeforeRenameForTests(fail); }
+void SaveFile::SetFailBeforeRenameForTests(bool fail) {
+  WholeFile::SetInterruptBeforeRenameForTests(fail);
+  StreamedReplace::SetInterruptBeforeRenameForTests(fail);
+}
 
 bool SaveFile::Load() {
   entries_.clear();
@@ -244,7 +248,7 @@ bool SaveFile::SetAsideBadFile(const std::string& reason) {
   return true;
 }
 
-bool SaveFile::Save() {
+bool SaveFile::SaveAllowed(std::string_view settingKey) {
   if (badFileInPlace_) {
     if (Exists(path_)) {
       Log::Error("Save file '{0}' not written: the unreadable file there could not be moved aside.", path_);
@@ -253,13 +257,18 @@ bool SaveFile::Save() {
     badFileInPlace_ = false;
   }
   for (const auto& [key, entry] : entries_) {
-    if (!entry.taken) continue;
+    if (!entry.taken || key == settingKey) continue;
     Log::Error("Save file '{0}' not written: the value of '{1}' went to its reader and was not set again.", path_, key);
     return false;
   }
+  return true;
+}
+
+bool SaveFile::Save() {
+  if (!SaveAllowed({})) return false;
   // The document around the written values, which go out from where they are kept.
   std::vector<std::pair<std::size_t, const std::string*>> written;
-  Serialize(document_, written);
+  Serialize(document_, written, nullptr);
   std::vector<std::string_view> pieces;
   pieces.reserve(2 * written.size() + 1);
   std::size_t from = 0;
@@ -277,7 +286,54 @@ bool SaveFile::Save() {
   return true;
 }
 
-void SaveFile::Serialize(std::string& text, std::vector<std::pair<std::size_t, const std::string*>>& written) const {
+bool SaveFile::SaveWritten(std::string_view key, std::string typeName, const std::function<void(JsonWriter&)>& write) {
+  if (!SaveAllowed(key)) {
+    SetWritten(key, std::move(typeName), write);
+    return false;
+  }
+  Entry& entry = entries_[std::string(key)];
+  entry.typeName = std::move(typeName);
+  entry.value = Json();
+  entry.parsed = false;
+  entry.taken = false;
+  entry.text.clear();
+  std::vector<std::pair<std::size_t, const std::string*>> written;
+  Serialize(document_, written, &entry);
+
+  constexpr std::size_t kStep = std::size_t{1} << 20;
+  StreamedReplace out(path_);
+  std::size_t from = 0;
+  for (const auto& [at, text] : written) {
+    out.Append(std::string_view(document_).substr(from, at - from));
+    from = at;
+    if (text != &entry.text) {
+      out.Append(*text);
+      continue;
+    }
+    // The value goes out a megabyte at a time while the rest of it is being written.
+    std::size_t sent = 0;
+    {
+      JsonWriter writer(entry.text, 2);
+      writer.OnFlush([&](const std::string& soFar) {
+        if (soFar.size() - sent < kStep) return;
+        out.Append(std::string_view(soFar).substr(sent));
+        sent = soFar.size();
+      });
+      write(writer);
+    }
+    out.Append(std::string_view(entry.text).substr(sent));
+  }
+  out.Append(std::string_view(document_).substr(from));
+  std::string reason;
+  if (!out.Commit(reason)) {
+    Log::Error("Save file '{0}' not written ({1}); the previous file is unchanged.", path_, reason);
+    return false;
+  }
+  return true;
+}
+
+void SaveFile::Serialize(std::string& text, std::vector<std::pair<std::size_t, const std::string*>>& written,
+                         const Entry* beingWritten) const {
   text.clear();
   JsonWriter out(text);
   out.BeginObject();
@@ -287,7 +343,7 @@ void SaveFile::Serialize(std::string& text, std::vector<std::pair<std::size_t, c
     out.Key(TypeMember);
     out.String(entry.typeName);
     out.Key(ValueMember);
-    if (entry.text.empty()) {
+    if (entry.text.empty() && &entry != beingWritten) {
       out.Value(entry.value);
     } else {
       out.Raw("");

@@ -111,6 +111,11 @@ class SaveFile {
   }
   void Set(std::string_view key, const char* value) { Set(key, std::string(value)); }
 
+  // SetWritten and Save in one pass, the file written while `write` makes the text (a large
+  // value's disk time then overlaps its writing). The same file, the same failures; when the
+  // save is refused or fails, the store still holds the new value.
+  bool SaveWritten(std::string_view key, std::string typeName, const std::function<void(JsonWriter&)>& write);
+
   // Replaces the value under `key` with what `write` writes (one JSON value), tagged `typeName`.
   // The text is kept as written and copied into the file on Save; reading the key back parses
   // it on first use. For large records saved often: no JSON tree of them is ever built.
@@ -179,7 +184,11 @@ class SaveFile {
   bool ReadEntries(const std::string& text, SaveValueReader* reader, std::string& reason);
   // The file's text into `text` (its capacity is kept from save to save), leaving out the values
   // kept as written text: `written` says where each of those goes.
-  void Serialize(std::string& text, std::vector<std::pair<std::size_t, const std::string*>>& written) const;
+  // `beingWritten` counts as written text though it has none yet.
+  void Serialize(std::string& text, std::vector<std::pair<std::size_t, const std::string*>>& written,
+                 const Entry* beingWritten) const;
+  // False (logged) when the file must not be replaced; `settingKey` is the key about to be set.
+  bool SaveAllowed(std::string_view settingKey);
   void ReportUnreadable(std::string_view key, const std::string& typeName, const std::string& problem) const;
   void ReportUnwritable(std::string_view key, const std::string& problem) const;
   // Moves the bad file aside; false when it could not be moved.
