@@ -196,9 +196,9 @@ class RecordEventReader final : public Platform::SaveValueReader, private Platfo
         target = std::move(*event.text);
         return true;
       }
-      return event.kind == Kind::Object && Collect(target, true);
+      return event.kind == Kind::Object && Collect(target);
     } else if constexpr (std::is_same_v<S, Platform::DateTime> || std::is_same_v<S, BIorF>) {
-      return event.kind == Kind::Object && Collect(target, true);
+      return event.kind == Kind::Object && Collect(target);
     } else if constexpr (RecordTraits::IsVector<S>::value) {
       if (event.kind != Kind::Array) return false;
       target.clear();
@@ -220,7 +220,7 @@ class RecordEventReader final : public Platform::SaveValueReader, private Platfo
 
   // Collects the object that just opened as JSON and reads it with RecordCodec at its end.
   template <typename S>
-  bool Collect(S& target, bool object) {
+  bool Collect(S& target) {
     tree_.Reset();
     collecting_ = 1;
     collectedInto_ = &target;
@@ -232,7 +232,7 @@ class RecordEventReader final : public Platform::SaveValueReader, private Platfo
         return false;
       }
     };
-    return object ? tree_.start_object(0) : tree_.start_array(0);
+    return tree_.start_object(0);
   }
 
   static bool RootValue(RecordEventReader& reader, Frame& frame, const Event& event) {

@@ -25,6 +25,8 @@
 // Save: writes "<path>.tmp", flushes and fsyncs it, then renames it over the path, so the file on
 // disk is always either the old save or the new one (WholeFile::Replace); a failed write removes
 // the temporary file and logs the system's reason. Missing parent folders are created.
+// A large value can skip the JSON tree both ways: read by a reader of its own as the file is
+// parsed (ReadWith), written by a writer of its own while the file is written (SaveWritten).
 // Errors never throw; values are never logged (they may be secrets), only keys and reasons.
 // Not thread-safe: used from the main thread.
 #pragma once

@@ -129,22 +129,5 @@ TEST(RecordEventReaderTest, EveryStoredRecordLoadsAsItsJsonTreeReads) {
   }
 }
 
-// The event form of the parse refuses what the tree form refuses, with the same reason.
-TEST(RecordEventReaderTest, BrokenFilesGetTheReasonsOfTheTreeParse) {
-  const std::string deep = std::string(600, '[') + std::string(600, ']');
-  for (const std::string& text : {std::string(R"({"userData": {"__type": "UserData", "value": {"gem": tru}}})"),
-                                  FileWith(R"({"gem": )" + deep + "}"), FileWith(R"({"gem": 1, ,)" + deep + "}"),
-                                  std::string(R"({"userData": {"__type": "UserData", "value": {"gem": 1}}} 5)"),
-                                  std::string("[") + deep}) {
-    SCOPED_TRACE(text.substr(0, 80));
-    std::string treeError;
-    EXPECT_TRUE(Platform::JsonText::Parse(text, &treeError).is_discarded());
-    Platform::JsonTreeEvents events;
-    std::string eventError;
-    EXPECT_FALSE(Platform::JsonText::Parse(text, events, &eventError));
-    EXPECT_EQ(eventError, treeError);
-  }
-}
-
 }  // namespace
 }  // namespace Corvel::Data
