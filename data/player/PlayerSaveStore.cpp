@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "data/player/RecordCodec.h"
+#include "data/player/RecordEventReader.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 
@@ -31,8 +32,14 @@ void PlayerSaveStore::EnsureRead() {
 std::optional<UserData> PlayerSaveStore::Load() {
   read_ = false;
   badFileInPlace_ = false;
+  // The record is decoded as the file is parsed; only a save the reader gives up on (an odd or
+  // broken one) is read through a JSON tree, which gives the same record or the same error.
+  RecordEventReader<UserData> reader;
+  file_.ReadWith(RecordKey, &reader);
   EnsureRead();
+  file_.ReadWith({}, nullptr);
   if (!file_.HasKey(RecordKey)) return std::nullopt;
+  if (file_.TakenByReader(RecordKey)) return reader.Take();
   try {
     UserData record;
     RecordCodec::Read(*file_.FindRaw(RecordKey), record);
@@ -56,9 +63,8 @@ bool PlayerSaveStore::Save(const UserData& record) {
     badFileInPlace_ = false;
   }
   // Written straight from the record: no JSON tree of it is built.
-  file_.SetWritten(RecordKey, UserData::SaveTypeName,
-                   [&record](Platform::JsonWriter& out) { RecordCodec::Write(out, record); });
-  return file_.Save();
+  return file_.SaveWritten(RecordKey, UserData::SaveTypeName,
+                           [&record](Platform::JsonWriter& out) { RecordCodec::Write(out, record); });
 }
 
 bool PlayerSaveStore::SetAsideBadFile(const std::string& reason) {

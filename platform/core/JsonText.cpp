@@ -17,6 +17,49 @@ Json Refused(std::string reason, std::string* error) {
   return Json(Json::value_t::discarded);
 }
 
+// Passes events on while counting the nesting, stopping the parse past MaxDepth.
+class DepthLimitedEvents final : public JsonEvents {
+ public:
+  explicit DepthLimitedEvents(JsonEvents& inner) : inner_(inner) {}
+
+  bool null() override { return inner_.null(); }
+  bool boolean(bool value) override { return inner_.boolean(value); }
+  bool number_integer(number_integer_t value) override { return inner_.number_integer(value); }
+  bool number_unsigned(number_unsigned_t value) override { return inner_.number_unsigned(value); }
+  bool number_float(number_float_t value, const string_t& text) override { return inner_.number_float(value, text); }
+  bool string(string_t& value) override { return inner_.string(value); }
+  bool binary(binary_t& value) override { return inner_.binary(value); }
+  bool start_object(std::size_t size) override { return Deeper() && inner_.start_object(size); }
+  bool key(string_t& name) override { return inner_.key(name); }
+  bool end_object() override {
+    --depth_;
+    return inner_.end_object();
+  }
+  bool start_array(std::size_t size) override { return Deeper() && inner_.start_array(size); }
+  bool end_array() override {
+    --depth_;
+    return inner_.end_array();
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) override {
+    syntaxProblem_ = WithoutContent(error.what());
+    return false;
+  }
+
+  bool TooDeep() const { return tooDeep_; }
+  const std::string& SyntaxProblem() const { return syntaxProblem_; }
+
+ private:
+  bool Deeper() {
+    tooDeep_ = ++depth_ > JsonText::MaxDepth;
+    return !tooDeep_;
+  }
+
+  JsonEvents& inner_;
+  int depth_ = 0;
+  bool tooDeep_ = false;
+  std::string syntaxProblem_;
+};
+
 }  // namespace
 
 std::string JsonText::DepthProblem(std::string_view text) {
@@ -54,6 +97,23 @@ Json JsonText::Parse(std::string_view text, const Json::parser_callback_t& callb
   } catch (const Json::exception& e) {
     return Refused("it is not valid JSON: " + WithoutContent(e.what()), error);
   }
+}
+
+bool JsonText::Parse(std::string_view text, JsonEvents& events, std::string* error) {
+  DepthLimitedEvents limited(events);
+  if (Json::sax_parse(text, &limited)) return true;
+  if (!limited.TooDeep() && limited.SyntaxProblem().empty()) {
+    if (error) error->clear();
+    return false;
+  }
+  // The reasons the tree forms give, which put the depth first: a text both too deep and
+  // broken is refused for its depth wherever the break is.
+  std::string problem = DepthProblem(text);
+  if (problem.empty())
+    problem = limited.TooDeep() ? fmt::format("it is nested deeper than {0} levels", MaxDepth)
+                                : "it is not valid JSON: " + limited.SyntaxProblem();
+  if (error) *error = std::move(problem);
+  return false;
 }
 
 }  // namespace Corvel::Platform

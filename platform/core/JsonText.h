@@ -13,6 +13,10 @@
 
 namespace Corvel::Platform {
 
+// The parse as events, with no JSON tree built (nlohmann's SAX interface). A handler returns
+// false from an event to stop the parse.
+using JsonEvents = nlohmann::json_sax<Json>;
+
 class JsonText {
  public:
   static constexpr int MaxDepth = 512;
@@ -21,6 +25,13 @@ class JsonText {
   static Json Parse(std::string_view text, std::string* error = nullptr);
   // The same, handing each parse event to `callback` as nlohmann's callback parse does.
   static Json Parse(std::string_view text, const Json::parser_callback_t& callback, std::string* error);
+
+  // The same, handing the parse to `events` as it goes and building no tree. The depth limit
+  // is kept in the same pass, so `events` may see values of a text refused later on: keep what
+  // it made only when this returns true. False with the reason in `error` (the same reasons as
+  // the forms above) for a text that is not valid JSON or nests too deep; false with `error`
+  // empty when `events` stopped the parse.
+  static bool Parse(std::string_view text, JsonEvents& events, std::string* error);
 
   // Empty when no array or object in `text` is nested deeper than MaxDepth; else the reason.
   // Strings are skipped as the parser reads them, so brackets inside them do not count.

@@ -1,6 +1,5 @@
 #include "platform/core/JsonWriter.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace Corvel::Platform {
@@ -72,73 +71,9 @@ void JsonWriter::Spill(const char* data, std::size_t size) {
   }
 }
 
-void JsonWriter::LineBreak(bool comma, int depth) {
-  // This runs for every element written: the spaces go in fixed blocks of 32 (which the
-  // compiler copies without a call), the last block running into spare room.
-  static constexpr char kSpaces[33] = "                                ";
-  const auto spaces = static_cast<std::size_t>(2 * depth);
-  char* at = Room(2 + spaces + 32);
-  if (spaces + 2 + 32 > kBufferSize) {
-    // Deeper than a buffer: only a hand-made document gets here.
-    Put(",\n" + (comma ? 0 : 1), comma ? 2 : 1);
-    for (std::size_t i = 0; i < spaces; ++i) Put(' ');
-    return;
-  }
-  if (comma) *at++ = ',';
-  *at++ = '\n';
-  for (std::size_t done = 0; done < spaces; done += 32) std::memcpy(at + done, kSpaces, 32);
-  used_ = static_cast<std::size_t>(at - buffer_) + spaces;
-}
-
-void JsonWriter::BeforeElement() {
-  const bool comma = open_.back() == 0;
-  open_.back() = 0;
-  LineBreak(comma, depth_ + static_cast<int>(open_.size()));
-}
-
-void JsonWriter::Key(std::string_view name) {
-  BeforeElement();
-  Escaped(name);
-  Put(": ", 2);
-  afterKey_ = true;
-}
-
-void JsonWriter::Open(char bracket) {
-  BeforeValue();
-  Put(bracket);
-  open_.push_back(1);
-}
-
-void JsonWriter::Close(char bracket) {
-  const bool empty = open_.back() != 0;
-  open_.pop_back();
-  if (!empty) LineBreak(false, depth_ + static_cast<int>(open_.size()));
-  Put(bracket);
-}
-
-void JsonWriter::Null() {
-  BeforeValue();
-  Put("null", 4);
-}
-
-void JsonWriter::Bool(bool value) {
-  BeforeValue();
-  if (value)
-    Put("true", 4);
-  else
-    Put("false", 5);
-}
-
-void JsonWriter::Int(std::int64_t value) {
-  BeforeValue();
-  char* at = Room(24);
-  used_ = static_cast<std::size_t>(std::to_chars(at, at + 24, value).ptr - buffer_);
-}
-
-void JsonWriter::Unsigned(std::uint64_t value) {
-  BeforeValue();
-  char* at = Room(24);
-  used_ = static_cast<std::size_t>(std::to_chars(at, at + 24, value).ptr - buffer_);
+void JsonWriter::DeepLineBreak(bool comma, std::size_t spaces) {
+  Put(",\n" + (comma ? 0 : 1), comma ? 2 : 1);
+  for (std::size_t i = 0; i < spaces; ++i) Put(' ');
 }
 
 void JsonWriter::Double(double value) {

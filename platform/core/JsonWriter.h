@@ -11,6 +11,7 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,16 +29,43 @@ class JsonWriter {
   JsonWriter(const JsonWriter&) = delete;
   JsonWriter& operator=(const JsonWriter&) = delete;
 
+  // The calls made for every element are defined here, so the record writers' loops inline them.
   void BeginObject() { Open('{'); }
   void EndObject() { Close('}'); }
   void BeginArray() { Open('['); }
   void EndArray() { Close(']'); }
-  void Key(std::string_view name);
+  void Key(std::string_view name) {
+    BeforeElement();
+    Escaped(name);
+    Put(": ", 2);
+    afterKey_ = true;
+  }
 
-  void Null();
-  void Bool(bool value);
-  void Int(std::int64_t value);
-  void Unsigned(std::uint64_t value);
+  void Null() {
+    BeforeValue();
+    Put("null", 4);
+  }
+  void Bool(bool value) {
+    BeforeValue();
+    if (value)
+      Put("true", 4);
+    else
+      Put("false", 5);
+  }
+  void Int(std::int64_t value) {
+    BeforeValue();
+    char* at = Room(24);
+    if (value < 0) {
+      *at++ = '-';
+      // Negated unsigned, so the lowest value has its magnitude too.
+      return Digits(at, 0 - static_cast<std::uint64_t>(value));
+    }
+    Digits(at, static_cast<std::uint64_t>(value));
+  }
+  void Unsigned(std::uint64_t value) {
+    BeforeValue();
+    Digits(Room(24), value);
+  }
   // Finite values as nlohmann prints doubles (shortest text that reads back, "1.0" for whole
   // numbers); non-finite ones as null, as nlohmann does.
   void Double(double value);
@@ -51,7 +79,11 @@ class JsonWriter {
   void Flush() {
     out_.append(buffer_, used_);
     used_ = 0;
+    if (flushed_) flushed_(out_);
   }
+  // `flushed` is called after each flush with the whole string, so a caller can pass the text
+  // on while it is still being written.
+  void OnFlush(std::function<void(const std::string&)> flushed) { flushed_ = std::move(flushed); }
   // Length of everything written so far, buffered or not.
   std::size_t Position() const { return out_.size() + used_; }
 
@@ -77,7 +109,11 @@ class JsonWriter {
   }
   void Spill(const char* data, std::size_t size);
   // Separator and indentation before a value that is an element (not a member value).
-  void BeforeElement();
+  void BeforeElement() {
+    const bool comma = open_.back() == 0;
+    open_.back() = 0;
+    LineBreak(comma, depth_ + static_cast<int>(open_.size()));
+  }
   void BeforeValue() {
     if (afterKey_) {
       afterKey_ = false;
@@ -85,10 +121,55 @@ class JsonWriter {
       BeforeElement();
     }
   }
-  // A line break, after a comma when `comma`, and the indentation of `depth`.
-  void LineBreak(bool comma, int depth);
-  void Open(char bracket);
-  void Close(char bracket);
+  // A line break, after a comma when `comma`, and the indentation of `depth`. The spaces go in
+  // fixed blocks of 32 (which the compiler copies without a call), the last block running into
+  // spare room.
+  void LineBreak(bool comma, int depth) {
+    static constexpr char kSpaces[33] = "                                ";
+    const auto spaces = static_cast<std::size_t>(2 * depth);
+    if (spaces + 2 + 32 > kBufferSize) return DeepLineBreak(comma, spaces);
+    char* at = Room(2 + spaces + 32);
+    if (comma) *at++ = ',';
+    *at++ = '\n';
+    for (std::size_t done = 0; done < spaces; done += 32) std::memcpy(at + done, kSpaces, 32);
+    used_ = static_cast<std::size_t>(at - buffer_) + spaces;
+  }
+  // The decimal digits of `value` at `at`, two at a time from the end.
+  void Digits(char* at, std::uint64_t value) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+        "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+        "8081828384858687888990919293949596979899";
+    char digits[20];
+    char* start = digits + sizeof digits;
+    while (value >= 100) {
+      start -= 2;
+      std::memcpy(start, kPairs + 2 * (value % 100), 2);
+      value /= 100;
+    }
+    if (value >= 10) {
+      start -= 2;
+      std::memcpy(start, kPairs + 2 * value, 2);
+    } else {
+      *--start = static_cast<char>('0' + value);
+    }
+    const auto length = static_cast<std::size_t>(digits + sizeof digits - start);
+    std::memcpy(at, start, length);
+    used_ = static_cast<std::size_t>(at - buffer_) + length;
+  }
+  // Deeper than a buffer: only a hand-made document gets here.
+  void DeepLineBreak(bool comma, std::size_t spaces);
+  void Open(char bracket) {
+    BeforeValue();
+    Put(bracket);
+    open_.push_back(1);
+  }
+  void Close(char bracket) {
+    const bool empty = open_.back() != 0;
+    open_.pop_back();
+    if (!empty) LineBreak(false, depth_ + static_cast<int>(open_.size()));
+    Put(bracket);
+  }
   void Escaped(std::string_view text);
 
   std::string& out_;
@@ -98,6 +179,7 @@ class JsonWriter {
   bool afterKey_ = false;
   char buffer_[kBufferSize];
   std::size_t used_ = 0;
+  std::function<void(const std::string&)> flushed_;
 };
 
 }  // namespace Corvel::Platform

@@ -25,6 +25,8 @@
 // Save: writes "<path>.tmp", flushes and fsyncs it, then renames it over the path, so the file on
 // disk is always either the old save or the new one (WholeFile::Replace); a failed write removes
 // the temporary file and logs the system's reason. Missing parent folders are created.
+// A large value can skip the JSON tree both ways: read by a reader of its own as the file is
+// parsed (ReadWith), written by a writer of its own while the file is written (SaveWritten).
 // Errors never throw; values are never logged (they may be secrets), only keys and reasons.
 // Not thread-safe: used from the main thread.
 #pragma once
@@ -45,6 +47,7 @@
 namespace Corvel::Platform {
 
 class JsonWriter;
+class SaveValueReader;
 
 class SaveFile {
  public:
@@ -110,10 +113,24 @@ class SaveFile {
   }
   void Set(std::string_view key, const char* value) { Set(key, std::string(value)); }
 
+  // SetWritten and Save in one pass, the file written while `write` makes the text (a large
+  // value's disk time then overlaps its writing). The same file, the same failures; when the
+  // save is refused or fails, the store still holds the new value.
+  bool SaveWritten(std::string_view key, std::string typeName, const std::function<void(JsonWriter&)>& write);
+
   // Replaces the value under `key` with what `write` writes (one JSON value), tagged `typeName`.
   // The text is kept as written and copied into the file on Save; reading the key back parses
   // it on first use. For large records saved often: no JSON tree of them is ever built.
   void SetWritten(std::string_view key, std::string typeName, const std::function<void(JsonWriter&)>& write);
+
+  // On the next loads the value of `key` goes to `reader` as it is parsed instead of being kept
+  // as JSON (null: none). A value the reader took stays the reader's: the key keeps its place
+  // but holds no value here (FindRaw gives null), and Save refuses until the key is set again,
+  // so the file is never written without it. When the reader gives up, the file is read again
+  // without it and the value is kept as JSON as usual.
+  void ReadWith(std::string key, SaveValueReader* reader);
+  // True when the last load handed the value of `key` to the reader and it took it.
+  bool TakenByReader(std::string_view key) const;
 
   // True when the key was there.
   bool DeleteKey(std::string_view key);
@@ -155,15 +172,25 @@ class SaveFile {
     // set as JSON.
     std::string text;
     mutable bool parsed = false;
+    // The value went to the reader (ReadWith) and is not held here.
+    bool taken = false;
   };
+  class EntryEvents;
 
   const Json* FindValue(std::string_view key) const;
   void SetEntry(std::string_view key, std::string typeName, Json value);
-  // Reads the file's entries into `entries_`; false with a reason when the file is bad.
-  bool ReadEntries(std::string& reason);
+  // Reads the file into `entries_`; false with a reason when it is bad.
+  bool ReadFile(std::string& reason);
+  // Reads the text's entries into `entries_`, the reader's value to the reader when `reader` is
+  // set; false with a reason when the file is bad, false with no reason when the reader gave up.
+  bool ReadEntries(const std::string& text, SaveValueReader* reader, std::string& reason);
   // The file's text into `text` (its capacity is kept from save to save), leaving out the values
   // kept as written text: `written` says where each of those goes.
-  void Serialize(std::string& text, std::vector<std::pair<std::size_t, const std::string*>>& written) const;
+  // `beingWritten` counts as written text though it has none yet.
+  void Serialize(std::string& text, std::vector<std::pair<std::size_t, const std::string*>>& written,
+                 const Entry* beingWritten) const;
+  // False (logged) when the file must not be replaced; `settingKey` is the key about to be set.
+  bool SaveAllowed(std::string_view settingKey);
   void ReportUnreadable(std::string_view key, const std::string& typeName, const std::string& problem) const;
   void ReportUnwritable(std::string_view key, const std::string& problem) const;
   // Moves the bad file aside; false when it could not be moved.
@@ -176,6 +203,8 @@ class SaveFile {
   bool badFileInPlace_ = false;  // a bad file that could not be moved aside: never overwrite it
   std::string lastBadFilePath_;
   std::string document_;  // the last file written, kept for its capacity
+  std::string readerKey_;
+  SaveValueReader* reader_ = nullptr;
 };
 
 }  // namespace Corvel::Platform

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/JsonTreeEvents.h"
+
 namespace Corvel::Platform {
 namespace {
 
@@ -68,6 +70,47 @@ TEST(JsonTextTest, TheCallbackFormSeesEveryEventAndKeepsTheDepthLimit) {
   EXPECT_TRUE(JsonText::Parse("{\"a\": " + Nested(70'000) + "}", countKeys, &error).is_discarded());
   EXPECT_EQ(keys, 0) << "refused before parsing";
   EXPECT_NE(error.find("nested deeper"), std::string::npos);
+}
+
+// The event form refuses what the tree form refuses, with the same reason (the depth first,
+// wherever a syntax error sits), and tells a handler's own stop apart from a broken text.
+TEST(JsonTextTest, TheEventFormGivesTheReasonsOfTheTreeForm) {
+  const std::string deep = Nested(600);
+  for (const std::string& text : {std::string(R"({"a": {"b": tru}})"), "{\"a\": " + deep + "}",
+                                  "{\"a\": 1, ," + deep + "}", std::string(R"({"a": 1} 5)"), "[" + deep,
+                                  std::string(), Nested(JsonText::MaxDepth + 1)}) {
+    SCOPED_TRACE(text.substr(0, 60));
+    std::string treeError;
+    EXPECT_TRUE(JsonText::Parse(text, &treeError).is_discarded());
+    JsonTreeEvents events;
+    std::string eventError = "unset";
+    EXPECT_FALSE(JsonText::Parse(text, events, &eventError));
+    EXPECT_EQ(eventError, treeError);
+  }
+  JsonTreeEvents events;
+  std::string error;
+  ASSERT_TRUE(JsonText::Parse(Nested(JsonText::MaxDepth), events, &error));
+  EXPECT_EQ(events.Root(), Json::parse(Nested(JsonText::MaxDepth)));
+
+  // A handler that stops at the first key: false, and no reason (the text is not at fault).
+  struct StopAtKey final : JsonEvents {
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return false; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+  } stop;
+  error = "unset";
+  EXPECT_FALSE(JsonText::Parse(R"({"a": 1})", stop, &error));
+  EXPECT_EQ(error, "");
 }
 
 // Every JSON text the game reads goes through JsonText, so none escapes the depth limit.

@@ -8,7 +8,10 @@
 #include <functional>
 #include <sstream>
 
+#include "platform/core/JsonWriter.h"
+#include "platform/core/JsonTreeEvents.h"
 #include "platform/core/Log.h"
+#include "platform/save/SaveValueReader.h"
 
 namespace Corvel::Platform {
 namespace {
@@ -275,6 +278,117 @@ TEST_F(SaveFileTest, SaveCreatesMissingFoldersAndReportsImpossiblePaths) {
   impossible.Set("x", 1);
   EXPECT_FALSE(impossible.Save());
   EXPECT_TRUE(log_.Contains(LogLevel::Error, "plain"));
+}
+
+// SaveWritten writes the file while the value is being made; it must give what SetWritten and
+// Save give, whether the value goes out in one part or in many, and fail the same way.
+TEST_F(SaveFileTest, SavingAWrittenValueInOnePassGivesTheFileOfSetWrittenAndSave) {
+  struct Case {
+    const char* name;
+    int numbers;  // about 12 bytes each once written
+    bool besideOtherKeys;
+  };
+  for (const Case& c : {Case{"small, alone", 3, false}, Case{"small, between keys", 3, true},
+                        Case{"several megabytes, alone", 400'000, false}, Case{"several megabytes, between keys", 400'000, true}}) {
+    SCOPED_TRACE(c.name);
+    const auto write = [&c](JsonWriter& out) {
+      out.BeginArray();
+      for (int i = 0; i < c.numbers; ++i) out.Int(i);
+      out.EndArray();
+    };
+    const auto fill = [&](SaveFile& file, bool oneStep) {
+      if (c.besideOtherKeys) file.Set("before", 1);
+      file.SetWritten("value", "Numbers", [](JsonWriter& out) { out.Int(0); });
+      if (c.besideOtherKeys) file.Set("after", std::string("text"));
+      if (oneStep) return file.SaveWritten("value", "Numbers", write);
+      file.SetWritten("value", "Numbers", write);
+      return file.Save();
+    };
+    SaveFile twoSteps(path_ + ".two");
+    ASSERT_TRUE(fill(twoSteps, false));
+    SaveFile oneStep(path_);
+    ASSERT_TRUE(fill(oneStep, true));
+    EXPECT_EQ(ReadBytes(path_), ReadBytes(path_ + ".two"));
+    EXPECT_FALSE(fs::exists(path_ + ".tmp"));
+    EXPECT_EQ(oneStep.FindRaw("value")->size(), static_cast<std::size_t>(c.numbers));
+  }
+
+  // Interrupted: the old file stays and the temporary one is left as a crash leaves it.
+  SaveFile file(path_);
+  ASSERT_TRUE(file.SaveWritten("value", "Numbers", [](JsonWriter& out) { out.Int(1); }));
+  const std::string before = ReadBytes(path_);
+  SaveFile::SetFailBeforeRenameForTests(true);
+  EXPECT_FALSE(file.SaveWritten("value", "Numbers", [](JsonWriter& out) { out.Int(2); }));
+  SaveFile::SetFailBeforeRenameForTests(false);
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "interrupted"));
+  EXPECT_EQ(ReadBytes(path_), before);
+  EXPECT_TRUE(fs::exists(path_ + ".tmp"));
+  EXPECT_EQ(file.Get("value", 0), 2);  // the store holds the new value
+
+  // A path that cannot be written: reported, nothing left behind.
+  WriteBytes((folder_ / "plain").string(), "not a folder");
+  SaveFile impossible((folder_ / "plain" / "player.es3").string());
+  EXPECT_FALSE(impossible.SaveWritten("value", "Numbers", [](JsonWriter& out) { out.Int(1); }));
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "cannot create"));
+  EXPECT_EQ(ReadBytes((folder_ / "plain").string()), "not a folder");
+}
+
+// A reader keeping the value's tree, or refusing values past the first event.
+class TreeReader final : public SaveValueReader {
+ public:
+  explicit TreeReader(bool givesUp) : givesUp_(givesUp) {}
+  JsonEvents& Start() override {
+    tree_.Reset();
+    if (givesUp_) return refusing_;
+    return tree_;
+  }
+  Json& Tree() { return tree_.Root(); }
+
+ private:
+  class Refusing final : public JsonEvents {
+    bool null() override { return false; }
+    bool boolean(bool) override { return false; }
+    bool number_integer(number_integer_t) override { return false; }
+    bool number_unsigned(number_unsigned_t) override { return false; }
+    bool number_float(number_float_t, const string_t&) override { return false; }
+    bool string(string_t&) override { return false; }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override { return false; }
+    bool key(string_t&) override { return false; }
+    bool end_object() override { return false; }
+    bool start_array(std::size_t) override { return false; }
+    bool end_array() override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+  };
+  bool givesUp_;
+  JsonTreeEvents tree_;
+  Refusing refusing_;
+};
+
+TEST_F(SaveFileTest, AReaderTakesItsValueOrGivesItBackAsJson) {
+  for (const bool givesUp : {false, true}) {
+    SCOPED_TRACE(givesUp ? "gives up" : "takes it");
+    WriteBytes(path_, R"({"a": {"__type": "int32", "value": 1}, "big": {"__type": "T", "value": {"x": [1, 2]}},
+                         "big": {"__type": "T", "value": {"x": [3]}}, "z": {"__type": "int32", "value": 2}})");
+    TreeReader reader(givesUp);
+    SaveFile file(path_);
+    file.ReadWith("big", &reader);
+    ASSERT_TRUE(file.Load());
+    EXPECT_EQ(file.Keys(), (std::vector<std::string>{"a", "big", "z"}));
+    EXPECT_EQ(file.Get("z", 0), 2);
+    EXPECT_EQ(file.TakenByReader("big"), !givesUp);
+    if (givesUp) {
+      EXPECT_EQ(file.GetRaw("big"), Json::parse(R"({"x": [3]})"));
+      continue;
+    }
+    EXPECT_EQ(reader.Tree(), Json::parse(R"({"x": [3]})"));  // the last one counts
+    EXPECT_TRUE(file.FindRaw("big")->is_null());
+    // Never written without the value: Save waits until it is set again.
+    EXPECT_FALSE(file.Save());
+    EXPECT_TRUE(log_.Contains(LogLevel::Error, "'big' went to its reader"));
+    file.Set("big", 5);
+    EXPECT_TRUE(file.Save());
+  }
 }
 
 struct WrongTypeCase {
