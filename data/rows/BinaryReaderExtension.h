@@ -4,6 +4,7 @@
 #pragma once
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -38,23 +39,36 @@ class BinaryReaderExtension {
   [[gnu::always_inline]] bool ReadBoolean() { return ReadByte() != 0; }
   [[gnu::always_inline]] std::int32_t ReadInt32() {
     Need(4, "a 4-byte integer");
-    std::uint32_t v = static_cast<std::uint32_t>(bytes_[position_]) | static_cast<std::uint32_t>(bytes_[position_ + 1]) << 8 |
-                      static_cast<std::uint32_t>(bytes_[position_ + 2]) << 16 |
-                      static_cast<std::uint32_t>(bytes_[position_ + 3]) << 24;
+    std::uint32_t v;
+    if constexpr (std::endian::native == std::endian::little) {
+      // One load instead of four byte loads the compiler does not merge.
+      std::memcpy(&v, bytes_.data() + position_, 4);
+    } else {
+      v = static_cast<std::uint32_t>(bytes_[position_]) | static_cast<std::uint32_t>(bytes_[position_ + 1]) << 8 |
+          static_cast<std::uint32_t>(bytes_[position_ + 2]) << 16 | static_cast<std::uint32_t>(bytes_[position_ + 3]) << 24;
+    }
     position_ += 4;
     return static_cast<std::int32_t>(v);
   }
   std::int64_t ReadInt64();
   [[gnu::always_inline]] float ReadSingle() { return std::bit_cast<float>(static_cast<std::uint32_t>(ReadInt32())); }
   // At most five bytes of seven bits each; a sixth byte is "7 bit encoded int is invalid.".
-  // Most table values fit one byte, so that case stays inline and the rest is out of line.
+  // Ids and most other values fit one or two bytes, so those cases stay inline and the rest is
+  // out of line.
   [[gnu::always_inline]] std::int32_t Read7BitEncodedInt32() {
-    if (position_ < bytes_.size()) {
-      const std::uint8_t b = bytes_[position_];
-      if ((b & 0x80) == 0) {
+    if (remaining() >= 2) {
+      const std::uint8_t low = bytes_[position_];
+      if ((low & 0x80) == 0) {
         ++position_;
-        return b;
+        return low;
       }
+      const std::uint8_t high = bytes_[position_ + 1];
+      if ((high & 0x80) == 0) {
+        position_ += 2;
+        return static_cast<std::int32_t>((low & 0x7Fu) | static_cast<std::uint32_t>(high) << 7);
+      }
+    } else if (remaining() == 1 && (bytes_[position_] & 0x80) == 0) {
+      return bytes_[position_++];
     }
     return ReadLong7BitEncodedInt32();
   }
