@@ -9,6 +9,7 @@
 #include "platform/core/JsonTreeEvents.h"
 #include "platform/core/JsonWriter.h"
 #include "platform/core/Log.h"
+#include "platform/core/UniformJsonEvents.h"
 #include "platform/core/WholeFile.h"
 #include "platform/save/SaveValueReader.h"
 #include "platform/save/StreamedReplace.h"
@@ -55,21 +56,9 @@ bool SaveFile::Load() {
 namespace {
 
 // Events that no one keeps.
-class IgnoredEvents final : public JsonEvents {
+class IgnoredEvents final : public UniformJsonEvents {
  public:
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
-  bool start_object(std::size_t) override { return true; }
-  bool key(string_t&) override { return true; }
-  bool end_object() override { return true; }
-  bool start_array(std::size_t) override { return true; }
-  bool end_array() override { return true; }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+  IgnoredEvents() : UniformJsonEvents(true) {}
 };
 
 }  // namespace
@@ -291,12 +280,7 @@ bool SaveFile::SaveWritten(std::string_view key, std::string typeName, const std
     SetWritten(key, std::move(typeName), write);
     return false;
   }
-  Entry& entry = entries_[std::string(key)];
-  entry.typeName = std::move(typeName);
-  entry.value = Json();
-  entry.parsed = false;
-  entry.taken = false;
-  entry.text.clear();
+  Entry& entry = ClearedEntry(key, std::move(typeName));
   std::vector<std::pair<std::size_t, const std::string*>> written;
   Serialize(document_, written, &entry);
 
@@ -397,14 +381,19 @@ const Json* SaveFile::FindValue(std::string_view key) const {
   return &entry.value;
 }
 
-void SaveFile::SetWritten(std::string_view key, std::string typeName, const std::function<void(JsonWriter&)>& write) {
+SaveFile::Entry& SaveFile::ClearedEntry(std::string_view key, std::string typeName) {
   Entry& entry = entries_[std::string(key)];
   entry.typeName = std::move(typeName);
   entry.value = Json();
   entry.parsed = false;
   entry.taken = false;
-  // Written over the previous text, so a save of the same size allocates nothing.
   entry.text.clear();
+  return entry;
+}
+
+void SaveFile::SetWritten(std::string_view key, std::string typeName, const std::function<void(JsonWriter&)>& write) {
+  // Written over the previous text, so a save of the same size allocates nothing.
+  Entry& entry = ClearedEntry(key, std::move(typeName));
   // An entry's value sits two levels in: inside the document and inside the entry.
   JsonWriter out(entry.text, 2);
   write(out);

@@ -176,6 +176,8 @@ class SaveFile {
     bool taken = false;
   };
   class EntryEvents;
+  // The entry of `key`, emptied for a new value of `typeName` (its text buffer kept).
+  Entry& ClearedEntry(std::string_view key, std::string typeName);
 
   const Json* FindValue(std::string_view key) const;
   void SetEntry(std::string_view key, std::string typeName, Json value);

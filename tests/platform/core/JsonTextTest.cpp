@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/JsonTreeEvents.h"
+#include "platform/core/UniformJsonEvents.h"
 
 namespace Corvel::Platform {
 namespace {
@@ -93,20 +94,9 @@ TEST(JsonTextTest, TheEventFormGivesTheReasonsOfTheTreeForm) {
   EXPECT_EQ(events.Root(), Json::parse(Nested(JsonText::MaxDepth)));
 
   // A handler that stops at the first key: false, and no reason (the text is not at fault).
-  struct StopAtKey final : JsonEvents {
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
+  struct StopAtKey final : UniformJsonEvents {
+    StopAtKey() : UniformJsonEvents(true) {}
     bool key(string_t&) override { return false; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
   } stop;
   error = "unset";
   EXPECT_FALSE(JsonText::Parse(R"({"a": 1})", stop, &error));

@@ -11,6 +11,7 @@
 #include "platform/core/JsonWriter.h"
 #include "platform/core/JsonTreeEvents.h"
 #include "platform/core/Log.h"
+#include "platform/core/UniformJsonEvents.h"
 #include "platform/save/SaveValueReader.h"
 
 namespace Corvel::Platform {
@@ -345,20 +346,9 @@ class TreeReader final : public SaveValueReader {
   Json& Tree() { return tree_.Root(); }
 
  private:
-  class Refusing final : public JsonEvents {
-    bool null() override { return false; }
-    bool boolean(bool) override { return false; }
-    bool number_integer(number_integer_t) override { return false; }
-    bool number_unsigned(number_unsigned_t) override { return false; }
-    bool number_float(number_float_t, const string_t&) override { return false; }
-    bool string(string_t&) override { return false; }
-    bool binary(binary_t&) override { return false; }
-    bool start_object(std::size_t) override { return false; }
-    bool key(string_t&) override { return false; }
-    bool end_object() override { return false; }
-    bool start_array(std::size_t) override { return false; }
-    bool end_array() override { return false; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+  class Refusing final : public UniformJsonEvents {
+   public:
+    Refusing() : UniformJsonEvents(false) {}
   };
   bool givesUp_;
   JsonTreeEvents tree_;
