@@ -287,10 +287,13 @@ class RecordEventReader final : public Platform::SaveValueReader, private Platfo
   template <typename S>
   static bool FieldValue(RecordEventReader& reader, Frame& frame, const Event& event) {
     if (frame.slot == -1) return reader.Skip(event);
+    // A field that opens an array or object pushes a frame, which may move `frame`: nothing of
+    // it is read once the visit has begun.
+    const int slot = frame.slot;
     bool ok = false;
     int index = 0;
     VisitMembers(*static_cast<S*>(frame.target), [&](const char*, auto& field) {
-      if (index++ == frame.slot) ok = reader.Slot(field, event);
+      if (index++ == slot) ok = reader.Slot(field, event);
     });
     return ok;
   }

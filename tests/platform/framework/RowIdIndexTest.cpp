@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -53,10 +54,9 @@ TEST(RowIdIndex, FindsEveryRowOfRunsGapsAndScatteredIds) {
     for (const auto& rows : kept)
       for (const Row& row : rows) {
         ASSERT_EQ(index.Find(row.id), &row) << c.name << " id " << row.id;
-        for (int near : {row.id - 1, row.id + 1}) {
-          if (near == row.id - 1 && row.id == INT_MIN) continue;
-          if (near == row.id + 1 && row.id == INT_MAX) continue;
-          const Row* found = index.Find(near);
+        for (std::int64_t near : {std::int64_t{row.id} - 1, std::int64_t{row.id} + 1}) {
+          if (near < INT_MIN || near > INT_MAX) continue;
+          const Row* found = index.Find(static_cast<int>(near));
           if (found != nullptr) EXPECT_EQ(found->id, near) << c.name;
         }
       }
