@@ -15,7 +15,7 @@
 
 namespace Corvel {
 
-// Reads one field of a binary row by its type; `field` counts the fields read so far.
+// Reads one field of a binary row by its type.
 struct RowFieldReader {
   [[gnu::always_inline]] static void Read(BinaryReaderExtension& reader, Platform::Framework::RowStore&, int& value) {
     value = reader.Read7BitEncodedInt32();
@@ -91,36 +91,16 @@ struct RowCodec {
     row.Row::GeneratePropertyArray();
   }
 
-  // Points every text and array of `row` at copies in `store`, all texts in one block and all
-  // arrays in another, so the row no longer depends on what it was parsed from.
+  // Points every text and array of `row` at copies in `store`, so the row no longer depends on
+  // what it was parsed from.
   static void Rehome(Row& row, Platform::Framework::RowStore& store) {
-    std::size_t textBytes = 0, ints = 0;
     for (const auto& c : Row::Columns()) {
-      if (auto text = std::get_if<std::string_view Row::*>(&c.member)) textBytes += (row.**text).size();
-      if (auto array = std::get_if<std::span<const int> Row::*>(&c.member)) ints += (row.**array).size();
-    }
-    std::vector<std::uint8_t> texts;
-    texts.reserve(textBytes);
-    for (const auto& c : Row::Columns())
-      if (auto text = std::get_if<std::string_view Row::*>(&c.member)) texts.insert(texts.end(), (row.**text).begin(), (row.**text).end());
-    const auto* nextText = reinterpret_cast<const char*>(store.Keep(std::move(texts)).data());
-    std::span<int> room = store.Ints(ints);
-    for (const auto& c : Row::Columns()) {
-      if (auto text = std::get_if<std::string_view Row::*>(&c.member)) {
-        const std::size_t size = (row.**text).size();
-        row.**text = std::string_view(nextText, size);
-        nextText += size;
-      }
-      if (auto array = std::get_if<std::span<const int> Row::*>(&c.member)) {
-        const std::span<const int> from = row.**array;
-        std::copy(from.begin(), from.end(), room.begin());
-        row.**array = room.first(from.size());
-        room = room.subspan(from.size());
-      }
+      if (auto text = std::get_if<std::string_view Row::*>(&c.member)) row.**text = store.KeepCopy(row.**text);
+      if (auto array = std::get_if<std::span<const int> Row::*>(&c.member)) row.**array = Keep(row.**array, store);
     }
   }
 
-  static std::span<const int> Keep(const std::vector<int>& values, Platform::Framework::RowStore& store) {
+  static std::span<const int> Keep(std::span<const int> values, Platform::Framework::RowStore& store) {
     const std::span<int> room = store.Ints(values.size());
     std::copy(values.begin(), values.end(), room.begin());
     return room;

@@ -107,6 +107,10 @@ bool WholeFile::Read(const std::string& path, std::vector<std::uint8_t>& bytes, 
 
 void WholeFile::SetInterruptBeforeRenameForTests(bool interrupt) { InterruptBeforeRename().store(interrupt); }
 
+bool WholeFile::InterruptBeforeRenameForTests() { return InterruptBeforeRename().load(); }
+
+void WholeFile::SyncFolderOf(const std::string& path) { SyncFolder(std::filesystem::path(path).parent_path()); }
+
 bool WholeFile::Replace(const std::string& path, std::string_view bytes, std::string& reason) {
   return Replace(path, std::span<const std::string_view>(&bytes, 1), reason);
 }

@@ -28,9 +28,13 @@ class WholeFile {
   // The same for content in pieces, written one after another (no need to join them first).
   static bool Replace(const std::string& path, std::span<const std::string_view> pieces, std::string& reason);
 
-  // Makes Replace stop after writing the temporary file and report failure, as if the process
-  // died before the rename (the temporary file stays). Tests only.
+  // Makes Replace (and StreamedReplace) stop after writing the temporary file and report
+  // failure, as if the process died before the rename (the temporary file stays). Tests only.
   static void SetInterruptBeforeRenameForTests(bool interrupt);
+  static bool InterruptBeforeRenameForTests();
+  // Makes a rename in `path`'s folder durable; a failure only weakens durability, so it is not
+  // reported.
+  static void SyncFolderOf(const std::string& path);
 };
 
 }  // namespace Corvel::Platform

@@ -35,7 +35,6 @@ SaveFile::SaveFile(std::string path) : path_(std::move(path)) {}
 
 void SaveFile::SetFailBeforeRenameForTests(bool fail) {
   WholeFile::SetInterruptBeforeRenameForTests(fail);
-  StreamedReplace::SetInterruptBeforeRenameForTests(fail);
 }
 
 bool SaveFile::Load() {

@@ -3,25 +3,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+
+#include "platform/core/WholeFile.h"
 
 namespace Corvel::Platform {
 namespace {
 
 constexpr std::size_t kWritebackStep = std::size_t{1} << 20;
 
-std::atomic<bool>& InterruptBeforeRename() {
-  static std::atomic<bool> interrupt{false};
-  return interrupt;
-}
-
 }  // namespace
-
-void StreamedReplace::SetInterruptBeforeRenameForTests(bool interrupt) { InterruptBeforeRename().store(interrupt); }
 
 StreamedReplace::StreamedReplace(std::string path) : path_(std::move(path)), temporary_(path_ + ".tmp") {
   const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
@@ -65,7 +59,7 @@ bool StreamedReplace::Commit(std::string& reason) {
   const int handle = handle_;
   handle_ = -1;
   if (handle >= 0 && close(handle) != 0 && reason_.empty()) Fail("close");
-  if (reason_.empty() && InterruptBeforeRename().load()) {
+  if (reason_.empty() && WholeFile::InterruptBeforeRenameForTests()) {
     reason_ = "interrupted before replacing it";
     keepTemporary_ = true;
   }
@@ -76,13 +70,7 @@ bool StreamedReplace::Commit(std::string& reason) {
     return false;
   }
   committed_ = true;
-  // Makes the rename itself durable; a failure here only weakens durability.
-  const std::filesystem::path folder = std::filesystem::path(path_).parent_path();
-  const int folderHandle = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folderHandle >= 0) {
-    fsync(folderHandle);
-    close(folderHandle);
-  }
+  WholeFile::SyncFolderOf(path_);
   return true;
 }
 

@@ -24,10 +24,7 @@ class StreamedReplace {
   void Append(std::string_view bytes);
   // True when the whole content is in place; else false with the reason.
   bool Commit(std::string& reason);
-
-  // Makes Commit stop before the rename and report failure, leaving the temporary file, as if
-  // the process died there. Tests only.
-  static void SetInterruptBeforeRenameForTests(bool interrupt);
+  // WholeFile::SetInterruptBeforeRenameForTests stops Commit before the rename too.
 
  private:
   void Fail(const char* doing);
