@@ -47,38 +47,8 @@ std::string BinaryReaderExtension::ReadString() { return std::string(ReadStringV
 
 void BinaryReaderExtension::ThrowNegative(const char* what) { throw DataRowError(std::string(what) + " is negative."); }
 
-std::size_t BinaryReaderExtension::ReadArrayCount(const char* what) {
-  const std::int32_t count = ReadInt32();
-  if (count < 0) ThrowNegative("Array count");
-  Need(static_cast<std::size_t>(count) * 4, what);
-  return static_cast<std::size_t>(count);
-}
-
-namespace {
-
-// Little-endian 4-byte integers into `into`, which holds exactly as many.
-void CopyInt32s(const std::uint8_t* from, std::span<std::int32_t> into) {
-  if constexpr (std::endian::native == std::endian::little) {
-    if (!into.empty()) std::memcpy(into.data(), from, into.size() * 4);
-  } else {
-    for (std::size_t i = 0; i < into.size(); ++i, from += 4)
-      into[i] = static_cast<std::int32_t>(static_cast<std::uint32_t>(from[0]) | static_cast<std::uint32_t>(from[1]) << 8 |
-                                          static_cast<std::uint32_t>(from[2]) << 16 |
-                                          static_cast<std::uint32_t>(from[3]) << 24);
-  }
-}
-
-}  // namespace
-
 std::vector<std::int32_t> BinaryReaderExtension::ReadInt32Array() {
   std::vector<std::int32_t> values(ReadArrayCount("an integer array"));
-  CopyInt32s(bytes_.data() + position_, values);
-  position_ += values.size() * 4;
-  return values;
-}
-
-std::span<const std::int32_t> BinaryReaderExtension::ReadInt32Array(Platform::Framework::RowStore& store) {
-  const std::span<std::int32_t> values = store.Ints(ReadArrayCount("an integer array"));
   CopyInt32s(bytes_.data() + position_, values);
   position_ += values.size() * 4;
   return values;

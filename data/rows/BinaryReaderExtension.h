@@ -84,7 +84,12 @@ class BinaryReaderExtension {
   }
   std::vector<std::int32_t> ReadInt32Array();
   // The same into room taken from `store`.
-  std::span<const std::int32_t> ReadInt32Array(Platform::Framework::RowStore& store);
+  [[gnu::always_inline]] std::span<const std::int32_t> ReadInt32Array(Platform::Framework::RowStore& store) {
+    const std::span<std::int32_t> values = store.Ints(ReadArrayCount("an integer array"));
+    CopyInt32s(bytes_.data() + position_, values);
+    position_ += values.size() * 4;
+    return values;
+  }
   std::vector<float> ReadSingleArray();
   Platform::Color ReadColor32();
   Platform::Color ReadColor();
@@ -102,7 +107,27 @@ class BinaryReaderExtension {
   std::int32_t ReadLong7BitEncodedInt32();
   [[noreturn]] static void ThrowNegative(const char* what);
   // The array's count after its bounds check.
-  std::size_t ReadArrayCount(const char* what);
+  [[gnu::always_inline]] std::size_t ReadArrayCount(const char* what) {
+    const std::int32_t count = ReadInt32();
+    if (count < 0) ThrowNegative("Array count");
+    Need(static_cast<std::size_t>(count) * 4, what);
+    return static_cast<std::size_t>(count);
+  }
+  // Little-endian 4-byte integers into `into`, which holds exactly as many. Arrays are short,
+  // so a plain loop beats a call to memcpy.
+  [[gnu::always_inline]] static void CopyInt32s(const std::uint8_t* from, std::span<std::int32_t> into) {
+    for (std::int32_t& value : into) {
+      std::uint32_t v;
+      if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&v, from, 4);
+      } else {
+        v = static_cast<std::uint32_t>(from[0]) | static_cast<std::uint32_t>(from[1]) << 8 |
+            static_cast<std::uint32_t>(from[2]) << 16 | static_cast<std::uint32_t>(from[3]) << 24;
+      }
+      value = static_cast<std::int32_t>(v);
+      from += 4;
+    }
+  }
   std::span<const std::uint8_t> bytes_;
   std::size_t position_ = 0;
 };

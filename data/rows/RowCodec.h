@@ -11,7 +11,9 @@
 #include "data/rows/BinaryReaderExtension.h"
 #include "data/rows/DataTableExtension.h"
 #include "data/rows/RowColumn.h"
+#include "data/rows/RowSpan.h"
 #include "platform/framework/RowStore.h"
+#include "platform/framework/UnfilledRow.h"
 
 namespace Corvel {
 
@@ -26,11 +28,11 @@ struct RowFieldReader {
   [[gnu::always_inline]] static void Read(BinaryReaderExtension& reader, Platform::Framework::RowStore&, bool& value) {
     value = reader.ReadBoolean();
   }
-  [[gnu::always_inline]] static void Read(BinaryReaderExtension& reader, Platform::Framework::RowStore&, std::string_view& value) {
-    value = reader.ReadStringView();
+  [[gnu::always_inline]] static void Read(BinaryReaderExtension& reader, Platform::Framework::RowStore&, RowSpan<char>& value) {
+    value = RowStorage<std::string_view>::Put(reader.ReadStringView());
   }
-  [[gnu::always_inline]] static void Read(BinaryReaderExtension& reader, Platform::Framework::RowStore& store, std::span<const int>& value) {
-    value = reader.ReadInt32Array(store);
+  [[gnu::always_inline]] static void Read(BinaryReaderExtension& reader, Platform::Framework::RowStore& store, RowSpan<int>& value) {
+    value = RowStorage<std::span<const int>>::Put(reader.ReadInt32Array(store));
   }
 };
 
@@ -62,7 +64,7 @@ struct RowCodec {
               if constexpr (std::is_same_v<T, int>) row.*member = DataTableExtension::ParseInt32(text);
               else if constexpr (std::is_same_v<T, float>) row.*member = DataTableExtension::ParseSingle(text);
               else if constexpr (std::is_same_v<T, bool>) row.*member = DataTableExtension::ParseBoolean(text);
-              else if constexpr (std::is_same_v<T, std::string_view>) row.*member = text;
+              else if constexpr (std::is_same_v<T, RowSpan<char>>) row.*member = RowStorage<std::string_view>::Put(text);
               else row.*member = Keep(DataTableExtension::ParseInt32Array(text), store);
             },
             c.member);
@@ -95,15 +97,17 @@ struct RowCodec {
   // what it was parsed from.
   static void Rehome(Row& row, Platform::Framework::RowStore& store) {
     for (const auto& c : Row::Columns()) {
-      if (auto text = std::get_if<std::string_view Row::*>(&c.member)) row.**text = store.KeepCopy(row.**text);
-      if (auto array = std::get_if<std::span<const int> Row::*>(&c.member)) row.**array = Keep(row.**array, store);
+      if (auto text = std::get_if<RowSpan<char> Row::*>(&c.member))
+        row.**text = RowStorage<std::string_view>::Put(store.KeepCopy(RowStorage<std::string_view>::Get(row.**text)));
+      if (auto array = std::get_if<RowSpan<int> Row::*>(&c.member))
+        row.**array = Keep(RowStorage<std::span<const int>>::Get(row.**array), store);
     }
   }
 
-  static std::span<const int> Keep(std::span<const int> values, Platform::Framework::RowStore& store) {
+  static RowSpan<int> Keep(std::span<const int> values, Platform::Framework::RowStore& store) {
     const std::span<int> room = store.Ints(values.size());
     std::copy(values.begin(), values.end(), room.begin());
-    return room;
+    return RowStorage<std::span<const int>>::Put(room);
   }
 
   static std::vector<std::uint8_t> WriteBinary(const Row& row) {
@@ -116,8 +120,8 @@ struct RowCodec {
             if constexpr (std::is_same_v<T, int>) writer.Write7BitEncodedInt32(row.*member);
             else if constexpr (std::is_same_v<T, float>) writer.WriteSingle(row.*member);
             else if constexpr (std::is_same_v<T, bool>) writer.WriteBoolean(row.*member);
-            else if constexpr (std::is_same_v<T, std::string_view>) writer.WriteString(row.*member);
-            else writer.WriteInt32Array(row.*member);
+            else if constexpr (std::is_same_v<T, RowSpan<char>>) writer.WriteString(RowStorage<std::string_view>::Get(row.*member));
+            else writer.WriteInt32Array(RowStorage<std::span<const int>>::Get(row.*member));
           },
           c.member);
     }
@@ -135,8 +139,8 @@ struct RowCodec {
             if constexpr (std::is_same_v<T, int>) out = std::to_string(row.*member);
             else if constexpr (std::is_same_v<T, float>) out = fmt::format("{}", row.*member);
             else if constexpr (std::is_same_v<T, bool>) out = row.*member ? "True" : "False";
-            else if constexpr (std::is_same_v<T, std::string_view>) out = row.*member;
-            else out = fmt::format("{}", fmt::join(row.*member, ","));
+            else if constexpr (std::is_same_v<T, RowSpan<char>>) out = RowStorage<std::string_view>::Get(row.*member);
+            else out = fmt::format("{}", fmt::join(RowStorage<std::span<const int>>::Get(row.*member), ","));
           },
           c.member);
     }
@@ -146,9 +150,10 @@ struct RowCodec {
 
 // Declares a row class's properties from a column list X(textColumn, type, Name):
 // a getter Name() per property, the column table, and both parsers.
-#define CORVEL_ROW_MEMBER(column, type, name) type m_##name{};
+#define CORVEL_ROW_MEMBER(column, type, name) typename ::Corvel::RowStorage<type>::Type m_##name;
+#define CORVEL_ROW_ZERO(column, type, name) , m_##name{}
 #define CORVEL_ROW_GETTER(column, type, name) \
-  type name() const { return m_##name; }
+  type name() const { return ::Corvel::RowStorage<type>::Get(m_##name); }
 #define CORVEL_ROW_BINDING(column, type, name) ::Corvel::RowColumn<RowType>{column, #name, &RowType::m_##name},
 #define CORVEL_ROW_READ(column, type, name) \
   ::Corvel::RowFieldReader::Read(reader, store, m_##name);   \
@@ -156,6 +161,9 @@ struct RowCodec {
 #define CORVEL_DATA_ROW(Class, COLUMNS)                                                             \
  public:                                                                                            \
   using RowType = Class;                                                                            \
+  Class() : DataRow() COLUMNS(CORVEL_ROW_ZERO) {}                                                   \
+  /* For a reader that sets every column: nothing is zeroed first. */                               \
+  explicit Class(::Corvel::Platform::Framework::UnfilledRow) {}                                     \
   COLUMNS(CORVEL_ROW_GETTER)                                                                        \
   static const std::vector<::Corvel::RowColumn<Class>>& Columns() {                                 \
     static const std::vector<::Corvel::RowColumn<Class>> columns{COLUMNS(CORVEL_ROW_BINDING)};      \

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <variant>
 
+#include "data/rows/RowSpan.h"
+
 namespace Corvel {
 
 enum class ColumnKind { Int, Float, Bool, String, IntArray };
@@ -20,7 +22,7 @@ template <typename Row>
 struct RowColumn {
   // Texts and arrays look into the store of the table read that made the row.
   using Member =
-      std::variant<int Row::*, float Row::*, bool Row::*, std::string_view Row::*, std::span<const int> Row::*>;
+      std::variant<int Row::*, float Row::*, bool Row::*, RowSpan<char> Row::*, RowSpan<int> Row::*>;
   int textColumn;
   const char* name;
   Member member;

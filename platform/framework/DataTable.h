@@ -9,6 +9,7 @@
 
 #include "platform/framework/DataTableBase.h"
 #include "platform/framework/RowIdIndex.h"
+#include "platform/framework/UnfilledRow.h"
 
 namespace Corvel::Platform::Framework {
 
@@ -46,7 +47,8 @@ class DataTable final : public DataTableBase {
   const T* MaxIdDataRow() const { return maxRow_; }
 
   void RemoveAllDataRows() override {
-    reads_.clear();
+    firstRead_ = {};
+    laterReads_.clear();
     view_.clear();
     byId_.Clear();
     minRow_ = maxRow_ = nullptr;
@@ -56,46 +58,53 @@ class DataTable final : public DataTableBase {
   void StartStaging(std::size_t expectedRows) override {
     DropStaged();
     staged_.reserve(expectedRows);
-    stagedIds_.reserve(expectedRows);
+    StagedIds().reserve(expectedRows);
   }
   IDataRow& StageRow() override { return staged_.emplace_back(); }
   std::optional<std::pair<std::size_t, std::string>> StageBinaryRows(std::span<const std::uint8_t> bytes,
                                                                      std::size_t records, const UserData& userData,
                                                                      RowStore& store) override {
+    std::vector<int>& ids = StagedIds();
     std::size_t offset = 0;
     for (std::size_t index = 0; index < records; ++index) {
       const auto length = static_cast<std::size_t>(*Read7BitEncodedInt(bytes, offset));
       const std::span<const std::uint8_t> slice = bytes.subspan(offset, length);
       offset += length;
-      T& row = staged_.emplace_back();
+      T& row = StageUnfilled();
       // Called as T's own, so the row class's parser is a direct call, not one through the table.
       if (auto failure = RowFailure([&] { return row.T::ParseKeptDataRow(slice, userData, store); }))
         return std::pair{index, std::move(*failure)};
-      stagedIds_.push_back(row.T::Id());
+      ids.push_back(row.T::Id());
     }
     return std::nullopt;
   }
+  // A binary row sets every column, so a row class that can skip zeroing them does.
+  T& StageUnfilled() {
+    if constexpr (std::is_constructible_v<T, UnfilledRow>) return staged_.emplace_back(UnfilledRow{});
+    else return staged_.emplace_back();
+  }
   void DropStaged() override {
     staged_.clear();
-    stagedIds_.clear();
+    StagedIds().clear();
   }
   int StagedId(std::size_t index) const override { return staged_[index].T::Id(); }
   std::optional<std::size_t> CommitStaged(RowStore&& store) override {
     // The binary reader noted each id while its row was at hand; a text read's are gathered
     // here. Working from the ids keeps this pass off the rows themselves.
-    if (stagedIds_.size() != staged_.size()) {
-      stagedIds_.clear();
-      for (const T& row : staged_) stagedIds_.push_back(row.T::Id());
+    std::vector<int>& stagedIds = StagedIds();
+    if (stagedIds.size() != staged_.size()) {
+      stagedIds.clear();
+      for (const T& row : staged_) stagedIds.push_back(row.T::Id());
     }
     // Built in a copy, so a repeated id leaves the table as it was.
     RowIdIndex<T> index = byId_;
-    if (std::optional<std::size_t> taken = index.AddAll(stagedIds_, staged_)) return taken;
+    if (std::optional<std::size_t> taken = index.AddAll(stagedIds, staged_)) return taken;
     byId_ = std::move(index);
     view_.reserve(view_.size() + staged_.size());
     int minId = minRow_ ? minRow_->T::Id() : 0;
     int maxId = maxRow_ ? maxRow_->T::Id() : 0;
     for (std::size_t i = 0; i < staged_.size(); ++i) {
-      const int id = stagedIds_[i];
+      const int id = stagedIds[i];
       if (!minRow_ || id < minId) {
         minRow_ = &staged_[i];
         minId = id;
@@ -106,10 +115,12 @@ class DataTable final : public DataTableBase {
       }
       view_.push_back(&staged_[i]);
     }
-    stagedIds_.clear();
+    stagedIds.clear();
     // Moving the array and the store keeps every row and what it looks into where they are, so
     // the pointers above and the rows' views stay good.
-    reads_.push_back({std::move(staged_), std::move(store)});
+    Read& read = firstRead_.rows.empty() ? firstRead_ : laterReads_.emplace_back();
+    read.rows = std::move(staged_);
+    read.store = std::move(store);
     staged_ = {};
     return std::nullopt;
   }
@@ -119,9 +130,10 @@ class DataTable final : public DataTableBase {
     std::vector<T> rows;
     RowStore store;
   };
-  std::vector<Read> reads_;
+  // Most tables are read once.
+  Read firstRead_;
+  std::vector<Read> laterReads_;
   std::vector<T> staged_;
-  std::vector<int> stagedIds_;
   std::vector<const T*> view_;
   RowIdIndex<T> byId_;
   const T* minRow_ = nullptr;

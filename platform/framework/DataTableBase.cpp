@@ -40,6 +40,11 @@ std::string BinaryRowPlace(std::span<const std::uint8_t> bytes, std::size_t inde
 
 }  // namespace
 
+std::vector<int>& DataTableBase::StagedIds() {
+  thread_local std::vector<int> ids;
+  return ids;
+}
+
 bool DataTableBase::Fail(const std::string& message, std::string* error) const {
   Log::Error("{0}", message);
   if (error) *error = message;
@@ -115,6 +120,7 @@ bool DataTableBase::ParseKeptBytes(std::span<const std::uint8_t> bytes, RowStore
   }
 
   StartStaging(records);
+  store.ExpectInts(bytes.size() / 4);
   if (auto failure = StageBinaryRows(bytes, records, userData, store))
     return FailRow(BinaryRowPlace(bytes, failure->first), failure->second, error);
   if (!frameError.empty()) {

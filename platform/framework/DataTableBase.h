@@ -106,6 +106,9 @@ class DataTableBase {
     return std::string(".");
   }
   virtual void DropStaged() = 0;
+  // The ids of the rows being staged, noted while each row is at hand. They are only needed
+  // until the read commits, so one list a thread serves every table.
+  static std::vector<int>& StagedIds();
   virtual int StagedId(std::size_t index) const = 0;
   // Adds the staged rows, with the store they look into, when their ids are unique among
   // themselves and the table; else adds nothing and gives the index of the first staged row
@@ -125,7 +128,8 @@ class DataTableBase {
   std::string rowClassName_;
   std::string name_;
   DataTableComponent* component_ = nullptr;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // Made when the table first reads through its component, whose callbacks may outlive it.
+  std::shared_ptr<bool> alive_;
 };
 
 }  // namespace Corvel::Platform::Framework

@@ -64,6 +64,7 @@ bool DataTableComponent::DestroyDataTable(DataTableBase* table) {
 
 void DataTableComponent::ReadData(DataTableBase& table, const std::string& assetName, UserData userData,
                                   int priority) {
+  if (!table.alive_) table.alive_ = std::make_shared<bool>(true);
   std::weak_ptr<bool> alive = table.alive_;
   DataTableBase* target = &table;
   const bool binary = EndsWith(assetName, ".bytes");

@@ -1,6 +1,7 @@
 #include "platform/framework/RowStore.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Corvel::Platform::Framework {
 
@@ -9,9 +10,29 @@ namespace {
 constexpr std::size_t kIntChunk = 1024;
 }  // namespace
 
+RowStore& RowStore::operator=(RowStore&& other) noexcept {
+  if (this == &other) return *this;
+  firstKept_ = std::move(other.firstKept_);
+  moreKept_ = std::move(other.moreKept_);
+  firstInts_ = std::move(other.firstInts_);
+  moreInts_ = std::move(other.moreInts_);
+  nextInt_ = std::exchange(other.nextInt_, nullptr);
+  intsLeft_ = std::exchange(other.intsLeft_, 0);
+  expectedInts_ = std::exchange(other.expectedInts_, 0);
+  other.firstKept_.clear();
+  other.moreKept_.clear();
+  other.moreInts_.clear();
+  return *this;
+}
+
 std::span<const std::uint8_t> RowStore::Keep(std::vector<std::uint8_t>&& bytes) {
-  kept_.push_back(std::move(bytes));
-  return kept_.back();
+  // A buffer taken over keeps its address when moved, so views into it stay good.
+  if (firstKept_.empty() && moreKept_.empty()) {
+    firstKept_ = std::move(bytes);
+    return firstKept_;
+  }
+  moreKept_.push_back(std::move(bytes));
+  return moreKept_.back();
 }
 
 std::span<const std::uint8_t> RowStore::KeepCopy(std::span<const std::uint8_t> bytes) {
@@ -24,16 +45,14 @@ std::string_view RowStore::KeepCopy(std::string_view text) {
   return {reinterpret_cast<const char*>(kept.data()), kept.size()};
 }
 
-std::span<int> RowStore::Ints(std::size_t count) {
-  if (count == 0) return {};
-  if (ints_.empty() || ints_.back().capacity - ints_.back().used < count) {
-    const std::size_t capacity = std::max(count, kIntChunk);
-    ints_.push_back({std::make_unique_for_overwrite<int[]>(capacity), 0, capacity});
-  }
-  IntChunk& chunk = ints_.back();
-  const std::span<int> room(chunk.values.get() + chunk.used, count);
-  chunk.used += count;
-  return room;
+void RowStore::NewIntChunk(std::size_t atLeast) {
+  if (atLeast == 0) return;
+  const bool first = firstInts_ == nullptr;
+  const std::size_t capacity = std::max(atLeast, first && expectedInts_ > 0 ? expectedInts_ : kIntChunk);
+  std::unique_ptr<int[]>& chunk = first ? firstInts_ : moreInts_.emplace_back();
+  chunk = std::make_unique_for_overwrite<int[]>(capacity);
+  nextInt_ = chunk.get();
+  intsLeft_ = capacity;
 }
 
 }  // namespace Corvel::Platform::Framework

@@ -17,24 +17,37 @@ class RowStore {
   RowStore() = default;
   RowStore(const RowStore&) = delete;
   RowStore& operator=(const RowStore&) = delete;
-  RowStore(RowStore&&) = default;
-  RowStore& operator=(RowStore&&) = default;
+  // A moved-from store hands out no more room in what it gave away.
+  RowStore(RowStore&& other) noexcept { *this = std::move(other); }
+  RowStore& operator=(RowStore&& other) noexcept;
 
   // Takes `bytes` over without copying them.
   std::span<const std::uint8_t> Keep(std::vector<std::uint8_t>&& bytes);
   std::span<const std::uint8_t> KeepCopy(std::span<const std::uint8_t> bytes);
   std::string_view KeepCopy(std::string_view text);
   // Room for `count` integers, for the caller to fill.
-  std::span<int> Ints(std::size_t count);
+  std::span<int> Ints(std::size_t count) {
+    if (count > intsLeft_) NewIntChunk(count);
+    const std::span<int> room(nextInt_, count);
+    nextInt_ += count;
+    intsLeft_ -= count;
+    return room;
+  }
+  // The first room for integers is made for at least `count` of them: a binary read knows its
+  // arrays hold at most a quarter of its bytes, so it needs one allocation for all of them.
+  void ExpectInts(std::size_t count) { expectedInts_ = count; }
 
  private:
-  struct IntChunk {
-    std::unique_ptr<int[]> values;
-    std::size_t used = 0;
-    std::size_t capacity = 0;
-  };
-  std::vector<std::vector<std::uint8_t>> kept_;
-  std::vector<IntChunk> ints_;
+  void NewIntChunk(std::size_t atLeast);
+
+  // Most reads keep a single buffer and a single run of integers.
+  std::vector<std::uint8_t> firstKept_;
+  std::vector<std::vector<std::uint8_t>> moreKept_;
+  std::unique_ptr<int[]> firstInts_;
+  std::vector<std::unique_ptr<int[]>> moreInts_;
+  int* nextInt_ = nullptr;
+  std::size_t intsLeft_ = 0;
+  std::size_t expectedInts_ = 0;
 };
 
 }  // namespace Corvel::Platform::Framework

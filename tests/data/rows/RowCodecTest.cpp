@@ -284,6 +284,26 @@ TEST(RowForms, TextAndBinaryRoundTripForEveryTable) {
   EXPECT_EQ(DataRowCatalog::Entries().size(), 33u);
 }
 
+TEST(RowForms, FreshRowsStartWithEveryColumnEmpty) {
+  // A new row of every class writes id 0 and each column's empty value: zero, false, an empty
+  // text, an empty array.
+  for (const auto& entry : DataRowCatalog::Entries()) {
+    auto row = entry.create();
+    BinaryWriterExtension expected;
+    expected.Write7BitEncodedInt32(0);
+    for (const auto& c : row->Describe()) {
+      switch (c.kind) {
+        case ColumnKind::Int: expected.Write7BitEncodedInt32(0); break;
+        case ColumnKind::Float: expected.WriteSingle(0.0f); break;
+        case ColumnKind::Bool: expected.WriteBoolean(false); break;
+        case ColumnKind::String: expected.WriteString(""); break;
+        case ColumnKind::IntArray: expected.WriteInt32Array(std::span<const int>()); break;
+      }
+    }
+    EXPECT_EQ(row->ToBytes(), expected.bytes()) << entry.tableName;
+  }
+}
+
 // Rows look into the text or bytes they were parsed from: a row parsed on its own keeps its own
 // copy of them, copies of it share that copy, and an owned copy holds its own.
 TEST(RowForms, RowsKeepWhatTheirTextsAndArraysLookInto) {
