@@ -99,7 +99,7 @@ class BinaryReaderExtension {
   Platform::DateTime ReadDateTime();
 
  private:
-  void Need(std::size_t count, const char* what) const {
+  [[gnu::always_inline]] void Need(std::size_t count, const char* what) const {
     if (count > bytes_.size() - position_) ThrowPastEnd(count, what);
   }
   [[noreturn]] void ThrowPastEnd(std::size_t count, const char* what) const;

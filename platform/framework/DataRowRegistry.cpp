@@ -1,14 +1,22 @@
 #include "platform/framework/DataRowRegistry.h"
 
-#include <map>
+#include <unordered_map>
 
 #include "platform/core/Log.h"
 
 namespace Corvel::Platform::Framework {
 namespace {
 
-std::map<std::string, DataRowRegistry::Entry, std::less<>>& Entries() {
-  static std::map<std::string, DataRowRegistry::Entry, std::less<>> entries;
+// Looked up by a view of the name without making a string of it.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// Every table made looks its row class up here, so the lookup is a hash, not a tree walk
+// comparing the long shared "Corvel.DR" prefix.
+std::unordered_map<std::string, DataRowRegistry::Entry, NameHash, std::equal_to<>>& Entries() {
+  static std::unordered_map<std::string, DataRowRegistry::Entry, NameHash, std::equal_to<>> entries;
   return entries;
 }
 
@@ -16,7 +24,7 @@ std::map<std::string, DataRowRegistry::Entry, std::less<>>& Entries() {
 
 void DataRowRegistry::Add(std::string name, Entry entry) {
   auto& entries = Entries();
-  if (entries.count(name) > 0) Log::Warning("Data row class '{0}' is registered twice; the last one wins.", name);
+  if (entries.find(name) != entries.end()) Log::Warning("Data row class '{0}' is registered twice; the last one wins.", name);
   entries.insert_or_assign(std::move(name), std::move(entry));
 }
 
@@ -31,9 +39,11 @@ const DataRowRegistry::Entry* DataRowRegistry::Find(std::string_view name) {
 }
 
 std::string DataRowRegistry::NameOf(std::type_index rowType) {
+  // The first in name order, should a type be registered under more than one name.
+  const std::string* found = nullptr;
   for (const auto& [name, entry] : Entries())
-    if (entry.rowType == rowType) return name;
-  return {};
+    if (entry.rowType == rowType && (found == nullptr || name < *found)) found = &name;
+  return found ? *found : std::string();
 }
 
 }  // namespace Corvel::Platform::Framework

@@ -1,10 +1,12 @@
 // RowIdIndex<T>: rows of a data table by id, with no allocation per row. Tables mostly number
-// their rows in a run (1..n, 10001..10050), so while the ids span at most about twice their
-// count the index is a plain array from the lowest id; otherwise it is a flat open-addressed
-// hash table. Adding refuses an id that is already there.
+// their rows in a run (1..n, 10001..10050). Rows that lie in one array in the order of their
+// run are found by their place in it, with nothing more to build; otherwise, while the ids span
+// at most about twice their count, the index is a plain array from the lowest id, else a flat
+// open-addressed hash table. Adding refuses an id that is already there.
 #pragma once
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -20,6 +22,10 @@ class RowIdIndex {
 
   // Null when absent.
   const T* Find(int id) const {
+    if (run_ != nullptr) {
+      const auto at = static_cast<std::uint64_t>(static_cast<std::int64_t>(id) - base_);
+      return at < size_ ? run_ + at : nullptr;
+    }
     if (dense_) {
       const auto at = static_cast<std::uint64_t>(static_cast<std::int64_t>(id) - base_);
       return at < rows_.size() ? rows_[at] : nullptr;
@@ -34,6 +40,12 @@ class RowIdIndex {
   template <typename Rows>
   std::optional<std::size_t> AddAll(std::span<const int> ids, const Rows& rows) {
     if (ids.empty()) return std::nullopt;
+    if (size_ == 0 && IsRun(ids)) {
+      run_ = std::data(rows);
+      base_ = ids[0];
+      size_ = ids.size();
+      return std::nullopt;
+    }
     std::int64_t low = ids[0], high = ids[0];
     for (int id : ids) {
       low = std::min<std::int64_t>(low, id);
@@ -52,6 +64,7 @@ class RowIdIndex {
   }
 
   void Clear() {
+    run_ = nullptr;
     rows_.clear();
     slots_.clear();
     dense_ = false;
@@ -65,9 +78,19 @@ class RowIdIndex {
     const T* row = nullptr;
   };
 
+  // Each id one more than the one before it, the last still an int.
+  static bool IsRun(std::span<const int> ids) {
+    if (static_cast<std::int64_t>(ids[0]) + static_cast<std::int64_t>(ids.size()) - 1 > INT32_MAX) return false;
+    for (std::size_t i = 1; i < ids.size(); ++i)
+      if (ids[i] != ids[0] + static_cast<int>(i)) return false;
+    return true;
+  }
+
   template <typename Visit>
   void ForEach(const Visit& visit) const {
-    if (dense_) {
+    if (run_ != nullptr) {
+      for (std::size_t i = 0; i < size_; ++i) visit(static_cast<int>(base_ + static_cast<std::int64_t>(i)), run_ + i);
+    } else if (dense_) {
       for (std::size_t i = 0; i < rows_.size(); ++i)
         if (rows_[i] != nullptr) visit(static_cast<int>(base_ + static_cast<std::int64_t>(i)), rows_[i]);
     } else {
@@ -82,6 +105,7 @@ class RowIdIndex {
     ForEach([&](int id, const T* row) { rows[static_cast<std::size_t>(id - low)] = row; });
     rows_.swap(rows);
     slots_.clear();
+    run_ = nullptr;
     dense_ = true;
     base_ = low;
   }
@@ -93,6 +117,7 @@ class RowIdIndex {
     ForEach([&](int id, const T* row) { kept.push_back(Slot{id, row}); });
     slots_.assign(std::bit_ceil(count * 2 < 8 ? std::size_t{8} : count * 2), Slot{});
     rows_.clear();
+    run_ = nullptr;
     dense_ = false;
     for (const Slot& slot : kept) Probe(slot.id) = slot;
   }
@@ -122,6 +147,7 @@ class RowIdIndex {
     return const_cast<Slot&>(slots_[at]);
   }
 
+  const T* run_ = nullptr;      // run: run_[id - base_]
   std::vector<const T*> rows_;  // dense: rows_[id - base_]
   std::vector<Slot> slots_;     // hashed
   bool dense_ = false;

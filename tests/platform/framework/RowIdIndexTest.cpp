@@ -40,6 +40,9 @@ TEST(RowIdIndex, FindsEveryRowOfRunsGapsAndScatteredIds) {
       {"scattered", {scattered}},
       {"a run, then ids far away", {run, {1'000'000, 2'000'000}}},
       {"far-away ids, then a run around them", {{5000, 9000}, {5001, 5002, 5003, 8999}}},
+      {"a run, then the run after it", {run, {301, 302, 303}}},
+      {"a run, then ids before it", {run, {-5, 0}}},
+      {"runs at both ends of the ints", {{INT_MAX - 2, INT_MAX - 1, INT_MAX}, {INT_MIN, INT_MIN + 1}}},
   };
   for (const Case& c : cases) {
     RowIdIndex<Row> index;
@@ -57,7 +60,9 @@ TEST(RowIdIndex, FindsEveryRowOfRunsGapsAndScatteredIds) {
         for (std::int64_t near : {std::int64_t{row.id} - 1, std::int64_t{row.id} + 1}) {
           if (near < INT_MIN || near > INT_MAX) continue;
           const Row* found = index.Find(static_cast<int>(near));
-          if (found != nullptr) EXPECT_EQ(found->id, near) << c.name;
+          if (found != nullptr) {
+            EXPECT_EQ(found->id, near) << c.name;
+          }
         }
       }
   }
@@ -75,6 +80,7 @@ TEST(RowIdIndex, ARepeatedIdIsReportedByItsPlace) {
       {"inside one scattered read", {}, {7000, 1, 90000, 1}, 3},
       {"against an earlier read", {1, 2, 3}, {4, 5, 2}, 2},
       {"against an earlier scattered read", {1000, 500000}, {3, 500000}, 1},
+      {"against the end of an earlier run", {1, 2, 3}, {4, 3}, 1},
   };
   for (const Case& c : cases) {
     RowIdIndex<Row> index;
