@@ -100,20 +100,22 @@ class DataTable final : public DataTableBase {
     RowIdIndex<T> index = byId_;
     if (std::optional<std::size_t> taken = index.AddAll(stagedIds, staged_)) return taken;
     byId_ = std::move(index);
-    view_.reserve(view_.size() + staged_.size());
-    int minId = minRow_ ? minRow_->T::Id() : 0;
-    int maxId = maxRow_ ? maxRow_->T::Id() : 0;
-    for (std::size_t i = 0; i < staged_.size(); ++i) {
-      const int id = stagedIds[i];
-      if (!minRow_ || id < minId) {
-        minRow_ = &staged_[i];
-        minId = id;
-      }
-      if (!maxRow_ || id > maxId) {
-        maxRow_ = &staged_[i];
-        maxId = id;
-      }
-      view_.push_back(&staged_[i]);
+    // Plain locals, so the loop does not reload the vectors' bounds after every write.
+    const std::size_t count = staged_.size();
+    const T* rows = staged_.data();
+    const int* ids = stagedIds.data();
+    const std::size_t before = view_.size();
+    view_.resize(before + count);
+    const T** into = view_.data() + before;
+    std::size_t lowest = 0, highest = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      into[i] = rows + i;
+      if (ids[i] < ids[lowest]) lowest = i;
+      if (ids[i] > ids[highest]) highest = i;
+    }
+    if (count > 0) {
+      if (!minRow_ || ids[lowest] < minRow_->T::Id()) minRow_ = rows + lowest;
+      if (!maxRow_ || ids[highest] > maxRow_->T::Id()) maxRow_ = rows + highest;
     }
     stagedIds.clear();
     // Moving the array and the store keeps every row and what it looks into where they are, so

@@ -282,7 +282,16 @@ TEST_F(DataTableComponentTest, LaterReadsAddRowsWithoutMovingEarlierOnes) {
   EXPECT_EQ(table->GetDataRow(777000)->Power(), 777);
   EXPECT_EQ(table->GetAllDataRows().front(), early);
   EXPECT_EQ(table->MaxIdDataRow()->Id(), 1099000);
+  EXPECT_EQ(table->MinIdDataRow(), early);
   EXPECT_EQ(table->GetDataRow(777001), nullptr);
+  // A third read whose lowest and highest ids sit inside it.
+  ASSERT_TRUE(table->ParseBytes(
+      Frame({DRTestUnit::Encode(4, "d", 4), DRTestUnit::Encode(2, "b", 2), DRTestUnit::Encode(2000000, "z", 9),
+             DRTestUnit::Encode(3, "c", 3)})));
+  EXPECT_EQ(table->MinIdDataRow()->Id(), 2);
+  EXPECT_EQ(table->MaxIdDataRow()->Id(), 2000000);
+  EXPECT_EQ(table->GetAllDataRows().back()->Id(), 3);
+  EXPECT_EQ(table->GetDataRow(5), early);
   table->RemoveAllDataRows();
   EXPECT_EQ(table->GetDataRow(5), nullptr);
   EXPECT_EQ(table->MinIdDataRow(), nullptr);
