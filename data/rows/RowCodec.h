@@ -29,10 +29,10 @@ struct RowFieldReader {
     value = reader.ReadBoolean();
   }
   [[gnu::always_inline]] static void Read(BinaryReaderExtension& reader, Platform::Framework::RowStore&, RowSpan<char>& value) {
-    value = RowStorage<std::string_view>::Put(reader.ReadStringView());
+    value = RowSpanOf(reader.ReadStringView());
   }
   [[gnu::always_inline]] static void Read(BinaryReaderExtension& reader, Platform::Framework::RowStore& store, RowSpan<int>& value) {
-    value = RowStorage<std::span<const int>>::Put(reader.ReadInt32Array(store));
+    value = RowSpanOf(reader.ReadInt32Array(store));
   }
 };
 
@@ -64,7 +64,7 @@ struct RowCodec {
               if constexpr (std::is_same_v<T, int>) row.*member = DataTableExtension::ParseInt32(text);
               else if constexpr (std::is_same_v<T, float>) row.*member = DataTableExtension::ParseSingle(text);
               else if constexpr (std::is_same_v<T, bool>) row.*member = DataTableExtension::ParseBoolean(text);
-              else if constexpr (std::is_same_v<T, RowSpan<char>>) row.*member = RowStorage<std::string_view>::Put(text);
+              else if constexpr (std::is_same_v<T, RowSpan<char>>) row.*member = RowSpanOf(text);
               else row.*member = Keep(DataTableExtension::ParseInt32Array(text), store);
             },
             c.member);
@@ -98,16 +98,16 @@ struct RowCodec {
   static void Rehome(Row& row, Platform::Framework::RowStore& store) {
     for (const auto& c : Row::Columns()) {
       if (auto text = std::get_if<RowSpan<char> Row::*>(&c.member))
-        row.**text = RowStorage<std::string_view>::Put(store.KeepCopy(RowStorage<std::string_view>::Get(row.**text)));
+        row.**text = RowSpanOf(store.KeepCopy(ViewOf(row.**text)));
       if (auto array = std::get_if<RowSpan<int> Row::*>(&c.member))
-        row.**array = Keep(RowStorage<std::span<const int>>::Get(row.**array), store);
+        row.**array = Keep(ViewOf(row.**array), store);
     }
   }
 
   static RowSpan<int> Keep(std::span<const int> values, Platform::Framework::RowStore& store) {
     const std::span<int> room = store.Ints(values.size());
     std::copy(values.begin(), values.end(), room.begin());
-    return RowStorage<std::span<const int>>::Put(room);
+    return RowSpanOf(std::span<const int>(room));
   }
 
   static std::vector<std::uint8_t> WriteBinary(const Row& row) {
@@ -120,8 +120,8 @@ struct RowCodec {
             if constexpr (std::is_same_v<T, int>) writer.Write7BitEncodedInt32(row.*member);
             else if constexpr (std::is_same_v<T, float>) writer.WriteSingle(row.*member);
             else if constexpr (std::is_same_v<T, bool>) writer.WriteBoolean(row.*member);
-            else if constexpr (std::is_same_v<T, RowSpan<char>>) writer.WriteString(RowStorage<std::string_view>::Get(row.*member));
-            else writer.WriteInt32Array(RowStorage<std::span<const int>>::Get(row.*member));
+            else if constexpr (std::is_same_v<T, RowSpan<char>>) writer.WriteString(ViewOf(row.*member));
+            else writer.WriteInt32Array(ViewOf(row.*member));
           },
           c.member);
     }
@@ -139,8 +139,8 @@ struct RowCodec {
             if constexpr (std::is_same_v<T, int>) out = std::to_string(row.*member);
             else if constexpr (std::is_same_v<T, float>) out = fmt::format("{}", row.*member);
             else if constexpr (std::is_same_v<T, bool>) out = row.*member ? "True" : "False";
-            else if constexpr (std::is_same_v<T, RowSpan<char>>) out = RowStorage<std::string_view>::Get(row.*member);
-            else out = fmt::format("{}", fmt::join(RowStorage<std::span<const int>>::Get(row.*member), ","));
+            else if constexpr (std::is_same_v<T, RowSpan<char>>) out = ViewOf(row.*member);
+            else out = fmt::format("{}", fmt::join(ViewOf(row.*member), ","));
           },
           c.member);
     }
