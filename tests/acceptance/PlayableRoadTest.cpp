@@ -160,7 +160,9 @@ RoadEnd SpendPauseAndClaimRun(const std::string& claim, bool lookAtTheBattle) {
   run.RunTo(1500);
   EXPECT_FALSE(ScriptedRun::IsOpen(EnumUIForm::UISettlementForm));
   EXPECT_TRUE(ScriptedRun::IsOpen(EnumUIForm::UIBattlePrepareForm)) << "back on the battle page";
-  if (control != nullptr) EXPECT_EQ(control->battleState(), BattleState::Stop);
+  if (control != nullptr) {
+    EXPECT_EQ(control->battleState(), BattleState::Stop);
+  }
   EXPECT_EQ(run.game().log().Count(Platform::LogLevel::Error), 0);
   return {run.user().coinNum.ToString(), run.user().battleCountNum};
 }

@@ -19,9 +19,9 @@ class BattleRig {
  public:
   struct Options {
     std::uint32_t seed = 7;
-    std::string userDir;  // empty: a fresh one
+    std::string userDir{};  // empty: a fresh one
     // Changes the new player's record before the battle (after the start-up has loaded it).
-    std::function<void(Data::UserData&)> prepare;
+    std::function<void(Data::UserData&)> prepare{};
   };
 
   BattleRig() : BattleRig(Options{}) {}

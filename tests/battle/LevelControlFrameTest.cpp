@@ -83,7 +83,9 @@ TEST(LevelControlFrame, TimeCooldownsRefireAfterADrawFromTheirRange) {
   for (int second = 1; second <= 200; ++second) {
     const int before = rangedFired;
     rig.control().Update(1, 0);
-    if (second % 5 == 0) EXPECT_EQ(fixedFired, second / 5);
+    if (second % 5 == 0) {
+      EXPECT_EQ(fixedFired, second / 5);
+    }
     if (rangedFired > before) draws.insert(std::get<0>(battle.timeExecutor[1]));
   }
   EXPECT_EQ(fixedFired, 40) << "every 5 seconds of battle time";

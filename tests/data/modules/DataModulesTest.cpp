@@ -242,11 +242,21 @@ TEST(DataModulesLoadTest, RaisesForAReferenceWithoutARowAndKeepsTheRecordsBefore
     EXPECT_EQ(PreloadAndLoad(rig, tables), c.message);
     // The first row of each case is good and was added before the failure.
     const std::string table = c.table;
-    if (table == "Sound") EXPECT_NE(rig.data->GetData<DataSound>()->GetSoundDataBySoundId(1), nullptr);
-    if (table == "UIForm") EXPECT_NE(rig.data->GetData<DataUI>()->GetUIData(101), nullptr);
-    if (table == "Entity") EXPECT_NE(rig.data->GetData<DataEntity>()->GetEntityData(100001), nullptr);
-    if (table == "Item") EXPECT_NE(rig.data->GetData<DataItem>()->GetItemData(1), nullptr);
-    if (table == "Scene") EXPECT_NE(rig.data->GetData<DataScene>()->GetSceneData(2), nullptr);
+    if (table == "Sound") {
+      EXPECT_NE(rig.data->GetData<DataSound>()->GetSoundDataBySoundId(1), nullptr);
+    }
+    if (table == "UIForm") {
+      EXPECT_NE(rig.data->GetData<DataUI>()->GetUIData(101), nullptr);
+    }
+    if (table == "Entity") {
+      EXPECT_NE(rig.data->GetData<DataEntity>()->GetEntityData(100001), nullptr);
+    }
+    if (table == "Item") {
+      EXPECT_NE(rig.data->GetData<DataItem>()->GetItemData(1), nullptr);
+    }
+    if (table == "Scene") {
+      EXPECT_NE(rig.data->GetData<DataScene>()->GetSceneData(2), nullptr);
+    }
   }
 }
 

@@ -73,7 +73,9 @@ TEST(DataComponentTest, DefaultOrderPutsTheFrameworkModulesFirstAndThePlayerLast
   // Test-only registrations never slip into the game's order.
   EXPECT_EQ(std::count(order.begin(), order.end(), "Corvel.Tests.FirstProbe"), 0);
   auto card = std::find(order.begin(), order.end(), "Corvel.Data.DataCard");
-  if (card != order.end()) EXPECT_LT(card - order.begin(), static_cast<long>(order.size()) - 1);
+  if (card != order.end()) {
+    EXPECT_LT(card - order.begin(), static_cast<long>(order.size()) - 1);
+  }
 }
 
 TEST(DataComponentTest, StartBuildsTheConfiguredModulesInOrderAndInitialisesThem) {

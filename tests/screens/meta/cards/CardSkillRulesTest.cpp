@@ -48,7 +48,7 @@ class CardTable {
 // Hands out the values given, in order; the range asked for is recorded.
 struct ScriptedRandom {
   std::deque<int> values;
-  std::vector<std::pair<int, int>> ranges;
+  std::vector<std::pair<int, int>> ranges{};
   CardSkillGacha::RandomInt Source() {
     return [this](int min, int max) {
       ranges.emplace_back(min, max);
