@@ -52,7 +52,7 @@ TEST(UnitSideIndex, TheGridChoosesWhatTheWalkChooses) {
 
 TEST(UnitSideIndex, EqualGapsGoToTheEarlierUnitAndEmptySidesToNone) {
   UnitSideIndex index;
-  EXPECT_EQ(index.Nearest(UnitBody{.entityId = 1, .isCircle = true}, 1), -1);
+  EXPECT_EQ(index.Nearest(UnitBody{.entityId = 1, .centre = {}, .isCircle = true}, 1), -1);
   auto at = [](int id, float x) { return UnitBody{.entityId = id, .centre = {x, 0}, .ignoreBodyDistance = 0.25f, .isCircle = true}; };
   // Field order 1 stands right, order 2 left: both 2 away.
   index.Build({{at(11, 2), 1}, {at(12, -2), 2}, {at(13, 9), 3}});

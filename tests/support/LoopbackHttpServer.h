@@ -33,7 +33,7 @@ class LoopbackHttpServer {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
-    Pairs headers;
+    Pairs headers{};
     bool dropMidBody = false;  // announce the whole length, send half, close
     bool honourRange = false;  // "Range: bytes=N-" gets 206 and the rest of the body
     int delayMilliseconds = 0; // before answering (cut short when the server stops)

@@ -32,7 +32,7 @@ struct StoredCase {
   // Changes the sample record's JSON (the file is this dumped, with the fields in order).
   std::function<void(Json& record)> change;
   // Or, when set, the whole record text, for orders and repeats a JSON tree cannot hold.
-  std::string recordText;
+  std::string recordText{};
 };
 
 std::string FileWith(const std::string& recordText) {

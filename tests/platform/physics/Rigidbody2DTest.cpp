@@ -46,7 +46,9 @@ TEST_F(Rigidbody2DTest, ForcesAndImpulsesFollowMassAndDamping) {
   for (const Case& c : cases) {
     Rigidbody2D* body = Body({0, 0}, c.mass, c.damping);
     body->AddForce(c.force, c.mode);
-    if (c.mode == ForceMode2D::Impulse) EXPECT_NEAR(body->speed(), c.expectedSpeed, 1e-5f);
+    if (c.mode == ForceMode2D::Impulse) {
+      EXPECT_NEAR(body->speed(), c.expectedSpeed, 1e-5f);
+    }
     Step();
     EXPECT_NEAR(body->speed(), c.expectedSpeed, 1e-5f) << "mass " << c.mass << " damping " << c.damping;
     EXPECT_NEAR(body->position().Magnitude(), h * c.expectedSpeed, 1e-6f);

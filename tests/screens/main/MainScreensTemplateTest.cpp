@@ -73,7 +73,9 @@ TEST(MainScreensTemplates, NameOnlySpritesAndWordsThatExist) {
         EXPECT_TRUE(english.count(key)) << form << "/" << node << ": " << key << " is not in the English dictionary";
       }
     });
-    if (std::string(form) != "UIOnlineRewardForm") EXPECT_GT(words, 0) << form;
+    if (std::string(form) != "UIOnlineRewardForm") {
+      EXPECT_GT(words, 0) << form;
+    }
   }
 }
 

@@ -162,7 +162,9 @@ TEST_F(VantorSDKCallbackTest, AdMessagesReachTheirListenersInsideTheDelivery) {
     rig.log().ClearLines();
     Send(c.message, c.text);
     Deliver();
-    if (*c.heard) EXPECT_EQ(listeners->heard, (std::vector<std::string>{c.heard})) << c.message;
+    if (*c.heard) {
+      EXPECT_EQ(listeners->heard, (std::vector<std::string>{c.heard})) << c.message;
+    }
     else EXPECT_TRUE(listeners->heard.empty()) << c.message;
     EXPECT_EQ(MainThreadDispatcher::Instance().PendingCount(), 0) << c.message;
     const std::string name = c.message;
@@ -232,7 +234,9 @@ TEST_F(VantorSDKCallbackTest, ABadTextLogsTheMessageNameAndADefaultRecordGoesOn)
   EXPECT_TRUE(rig.log().Contains(LogLevel::Warning, "unknown message 'noSuchMessage' dropped"));
   // Account messages are never logged, and no error line holds the text.
   for (const auto& line : rig.log().Lines())
-    if (line.level >= LogLevel::Warning) EXPECT_EQ(line.message.find("SECRET"), std::string::npos) << line.message;
+    if (line.level >= LogLevel::Warning) {
+      EXPECT_EQ(line.message.find("SECRET"), std::string::npos) << line.message;
+    }
   EXPECT_FALSE(rig.log().Contains("not json SECRET"));
 }
 

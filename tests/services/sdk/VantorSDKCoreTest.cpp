@@ -60,7 +60,9 @@ TEST(VantorSDKCoreTest, TheConfigSearchTakesTheFirstFileNotInBraces) {
     SdkTestRig rig(WithFiles(c.files));
     EXPECT_EQ(ConfigSent(rig), c.sent) << c.name;
     EXPECT_EQ(rig.log().Contains(LogLevel::Error, "missing config file - VantorSDKConfig"), !c.sent.has_value()) << c.name;
-    if (!c.sent) EXPECT_TRUE(rig.library().calls().empty()) << c.name;
+    if (!c.sent) {
+      EXPECT_TRUE(rig.library().calls().empty()) << c.name;
+    }
   }
 }
 

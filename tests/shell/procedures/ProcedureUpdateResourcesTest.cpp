@@ -89,8 +89,12 @@ TEST(ProcedureUpdateResourcesTest, TheBarSumsTheResourcesUnderWay) {
     EXPECT_FLOAT_EQ(procedure.Progress(), c.progress) << "step " << i;
     // A first start adds its entry without redrawing; every other step redraws the bar.
     bool redraws = c.step != Step::Start || c.logged != nullptr;
-    if (redraws) EXPECT_FLOAT_EQ(bar->value(), c.progress) << "step " << i;
-    if (c.logged) EXPECT_TRUE(game.log().Contains(c.level, c.logged)) << "step " << i;
+    if (redraws) {
+      EXPECT_FLOAT_EQ(bar->value(), c.progress) << "step " << i;
+    }
+    if (c.logged) {
+      EXPECT_TRUE(game.log().Contains(c.level, c.logged)) << "step " << i;
+    }
   }
   fsm->Shutdown();
   EXPECT_EQ(procedure.m_UpdateResourceForm, nullptr);  // the bar lives only while updating

@@ -28,7 +28,9 @@ TEST(TypeUtility, GetEntityTypeFindsRegisteredLogicsByShortOrFullName) {
   for (const auto& c : cases) {
     const auto* type = TypeUtility::GetEntityType(c.name);
     ASSERT_EQ(type != nullptr, c.found) << c.name;
-    if (type != nullptr) EXPECT_EQ(type->type, std::type_index(typeid(TypeUtilityProbeLogic))) << c.name;
+    if (type != nullptr) {
+      EXPECT_EQ(type->type, std::type_index(typeid(TypeUtilityProbeLogic))) << c.name;
+    }
   }
 }
 

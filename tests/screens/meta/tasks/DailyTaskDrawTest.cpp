@@ -25,7 +25,7 @@ std::vector<DailyTask> Pool(const std::vector<int>& weights) {
 // Rolls that give the listed values in turn and note each total they were asked for.
 struct ScriptedRolls {
   std::vector<int> values;
-  std::vector<int> totals;
+  std::vector<int> totals{};
   size_t next = 0;
   DailyTaskDraw::Roll roll() {
     return [this](int total) {
