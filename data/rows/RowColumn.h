@@ -1,8 +1,6 @@
 // RowColumn: one property of a table row: its text column, its name and the member it fills.
 // A row class lists its columns once; RowCodec reads and writes both row forms from that list.
 #pragma once
-#include <span>
-#include <string_view>
 #include <variant>
 
 #include "data/rows/RowSpan.h"
