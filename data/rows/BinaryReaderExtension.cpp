@@ -5,9 +5,9 @@
 
 namespace Corvel {
 
-void BinaryReaderExtension::ThrowPastEnd(std::size_t count, const char* what) const {
+void BinaryReaderExtension::ThrowPastEnd(std::size_t count, const char* what, std::size_t left) {
   throw DataRowError(std::string("Row ends inside ") + what + " (needs " + std::to_string(count) + " bytes, " +
-                     std::to_string(remaining()) + " left).");
+                     std::to_string(left) + " left).");
 }
 
 void BinaryReaderExtension::ThrowInvalid7BitInt() { throw DataRowError("7 bit encoded int is invalid."); }
@@ -20,25 +20,14 @@ std::int64_t BinaryReaderExtension::ReadInt64() {
   return static_cast<std::int64_t>(v);
 }
 
-std::int32_t BinaryReaderExtension::ReadLong7BitEncodedInt32() {
+BinaryReaderExtension::LongInt BinaryReaderExtension::DecodeLong7BitEncodedInt32(const std::uint8_t* at,
+                                                                                std::size_t left) {
   std::uint32_t value = 0;
-  // With five bytes left no byte needs its own bounds check.
-  if (remaining() >= 5) {
-    const std::uint8_t* at = bytes_.data() + position_;
-    for (int i = 0; i < 5; ++i) {
-      value |= static_cast<std::uint32_t>(at[i] & 0x7F) << (7 * i);
-      if ((at[i] & 0x80) == 0) {
-        position_ += static_cast<std::size_t>(i) + 1;
-        return static_cast<std::int32_t>(value);
-      }
-    }
-    position_ += 5;
-    ThrowInvalid7BitInt();
-  }
-  for (int shift = 0; shift < 35; shift += 7) {
-    const std::uint8_t b = ReadByte();
-    value |= static_cast<std::uint32_t>(b & 0x7F) << shift;
-    if ((b & 0x80) == 0) return static_cast<std::int32_t>(value);
+  for (std::size_t i = 0; i < 5; ++i) {
+    // Read byte by byte, as a reader of single bytes would, so a cut-off integer reports the same.
+    if (i >= left) ThrowPastEnd(1, "a byte", 0);
+    value |= static_cast<std::uint32_t>(at[i] & 0x7F) << (7 * i);
+    if ((at[i] & 0x80) == 0) return {static_cast<std::int32_t>(value), i + 1};
   }
   ThrowInvalid7BitInt();
 }

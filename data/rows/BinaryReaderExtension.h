@@ -70,7 +70,9 @@ class BinaryReaderExtension {
     } else if (remaining() == 1 && (bytes_[position_] & 0x80) == 0) {
       return bytes_[position_++];
     }
-    return ReadLong7BitEncodedInt32();
+    const LongInt read = DecodeLong7BitEncodedInt32(bytes_.data() + position_, remaining());
+    position_ += read.length;
+    return read.value;
   }
   std::string ReadString();
   // The same as a view of the bytes read, which must outlive it.
@@ -99,12 +101,21 @@ class BinaryReaderExtension {
   Platform::DateTime ReadDateTime();
 
  private:
+  // The slow paths are static and take what they need by value: a reader whose address never
+  // leaves the row parser stays in registers, instead of being stored and reloaded around every
+  // field for fear the row's own writes touch it.
   [[gnu::always_inline]] void Need(std::size_t count, const char* what) const {
-    if (count > bytes_.size() - position_) ThrowPastEnd(count, what);
+    if (count > bytes_.size() - position_) ThrowPastEnd(count, what, bytes_.size() - position_);
   }
-  [[noreturn]] void ThrowPastEnd(std::size_t count, const char* what) const;
+  [[noreturn]] static void ThrowPastEnd(std::size_t count, const char* what, std::size_t left);
   [[noreturn]] static void ThrowInvalid7BitInt();
-  std::int32_t ReadLong7BitEncodedInt32();
+  struct LongInt {
+    std::int32_t value;
+    std::size_t length;
+  };
+  // An integer of three to five bytes, or a short one at the very end, from `at` with `left`
+  // bytes after it.
+  static LongInt DecodeLong7BitEncodedInt32(const std::uint8_t* at, std::size_t left);
   [[noreturn]] static void ThrowNegative(const char* what);
   // The array's count after its bounds check.
   [[gnu::always_inline]] std::size_t ReadArrayCount(const char* what) {

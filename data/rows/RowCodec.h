@@ -77,18 +77,17 @@ struct RowCodec {
 
   // `bytes` and `store` outlive the row: strings are views of the bytes. The fields are read
   // in one straight run the row class declares (ReadBinaryFields), not through the column list.
+  // The reader and the field count are locals of this one inlined run, so they stay in
+  // registers; the count is only looked at when a field fails.
   static void ParseBinary(Row& row, std::span<const std::uint8_t> bytes, Platform::Framework::RowStore& store) {
     BinaryReaderExtension reader(bytes);
+    std::size_t field = 0;  // 0 while the id is read, then 1 + the column being read
     try {
       row.m_Id = reader.Read7BitEncodedInt32();
-    } catch (const DataRowError& e) {
-      throw DataRowError(fmt::format("field Id: {0}", e.what()));
-    }
-    std::size_t field = 0;
-    try {
       row.ReadBinaryFields(reader, store, field);
     } catch (const DataRowError& e) {
-      throw DataRowError(fmt::format("field {0}: {1}", Row::Columns()[field].name, e.what()));
+      if (field == 0) throw DataRowError(fmt::format("field Id: {0}", e.what()));
+      throw DataRowError(fmt::format("field {0}: {1}", Row::Columns()[field - 1].name, e.what()));
     }
     row.Row::GeneratePropertyArray();
   }
@@ -156,8 +155,8 @@ struct RowCodec {
   type name() const { return ::Corvel::RowStorage<type>::Get(m_##name); }
 #define CORVEL_ROW_BINDING(column, type, name) ::Corvel::RowColumn<RowType>{column, #name, &RowType::m_##name},
 #define CORVEL_ROW_READ(column, type, name) \
-  ::Corvel::RowFieldReader::Read(reader, store, m_##name);   \
-  ++field;
+  ++field;                                                 \
+  ::Corvel::RowFieldReader::Read(reader, store, m_##name);
 #define CORVEL_DATA_ROW(Class, COLUMNS)                                                             \
  public:                                                                                            \
   using RowType = Class;                                                                            \
@@ -195,8 +194,9 @@ struct RowCodec {
                                                                                                     \
  private:                                                                                           \
   friend struct ::Corvel::RowCodec<Class>;                                                          \
-  void ReadBinaryFields(::Corvel::BinaryReaderExtension& reader, ::Corvel::Platform::Framework::RowStore& store, \
-                        std::size_t& field) {                                                       \
+  [[gnu::always_inline]] void ReadBinaryFields(::Corvel::BinaryReaderExtension& reader,                \
+                                               ::Corvel::Platform::Framework::RowStore& store,       \
+                                               std::size_t& field) {                                \
     COLUMNS(CORVEL_ROW_READ)                                                                        \
   }                                                                                                 \
   COLUMNS(CORVEL_ROW_MEMBER)                                                                        \

@@ -372,5 +372,44 @@ TEST(RowForms, BinaryRowShorterThanItsFieldsFails) {
   EXPECT_THROW(shop.ParseDataRow(std::span<const std::uint8_t>(bytes), {}), DataRowError);
 }
 
+// A failed binary row names the field it stopped in and what was short, whichever read path
+// (one- or two-byte integers inline, longer ones apart) met the end.
+TEST(RowForms, BinaryRowFailuresNameTheFieldAndWhatWasShort) {
+  const Bytes emptyStrings(6, 0x00);  // EnumKey .. ShopIcon
+  auto shopRow = [](std::initializer_list<Bytes> parts) {
+    Bytes row;
+    for (const Bytes& part : parts) row.insert(row.end(), part.begin(), part.end());
+    return row;
+  };
+  struct Case {
+    const char* what;
+    Bytes bytes;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {"no bytes", {}, "field Id: Row ends inside a byte (needs 1 bytes, 0 left)."},
+      {"id cut after two bytes", {0x80, 0x80}, "field Id: Row ends inside a byte (needs 1 bytes, 0 left)."},
+      {"id of six bytes", {0x80, 0x80, 0x80, 0x80, 0x80, 0x01}, "field Id: 7 bit encoded int is invalid."},
+      {"string longer than the row", {0x03, 0x05, 'a'}, "field EnumKey: Row ends inside a string (needs 5 bytes, 1 left)."},
+      {"string length cut short", {0x03, 0x00, 0x80, 0x80, 0x80}, "field Name: Row ends inside a byte (needs 1 bytes, 0 left)."},
+      {"array count beyond the data", shopRow({{0x03}, emptyStrings, {0x02, 0, 0, 0, 0x05, 0, 0, 0}}),
+       "field ItemsId: Row ends inside an integer array (needs 8 bytes, 4 left)."},
+      {"array count cut short", shopRow({{0x03}, emptyStrings, {0x00, 0, 0, 0}, {0x01, 0}}),
+       "field ItemsNum: Row ends inside a 4-byte integer (needs 4 bytes, 2 left)."},
+      {"negative array count", shopRow({{0x03}, emptyStrings, {0xFF, 0xFF, 0xFF, 0xFF}}), "field ItemsId: Array count is negative."},
+      {"last field missing", shopRow({{0x03}, emptyStrings, {0, 0, 0, 0, 0, 0, 0, 0}, {0x00, 0x00, 0x07, 0x00}}),
+       "field PriceShow: Row ends inside a byte (needs 1 bytes, 0 left)."},
+  };
+  for (const Case& c : cases) {
+    DRShop shop;
+    try {
+      shop.ParseDataRow(std::span<const std::uint8_t>(c.bytes), {});
+      ADD_FAILURE() << c.what << ": expected an error";
+    } catch (const DataRowError& e) {
+      EXPECT_STREQ(e.what(), c.error) << c.what;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace Corvel
