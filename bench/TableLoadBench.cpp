@@ -122,7 +122,8 @@ void RunTableLoad(benchmark::State& state, const std::vector<TableFile>& tables)
           std::vector<std::uint8_t> bytes = DataTableFile::ReadFile(t.path);
           bytesRead += bytes.size();
           auto table = Platform::Framework::DataRowRegistry::Find(t.entry->rowClassName)->createTable(t.entry->rowClassName, "");
-          // The table keeps the bytes its rows look into, as the game's load does.
+          // The table keeps the bytes its rows look into without copying them, as the game does
+          // with the asset it reads them from.
           if (!table->ParseBytes(std::move(bytes))) state.SkipWithError("a table did not load");
           rows += static_cast<std::size_t>(table->Count());
           loaded.push_back(std::move(table));

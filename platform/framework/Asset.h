@@ -1,5 +1,7 @@
 // Asset: a loaded package file. It keeps the raw bytes; consumers decode what they need
 // (text, object template, atlas, font, sound), and decoded forms are cached on the asset.
+// Assets are held by shared pointer, so a consumer that keeps looking into the bytes (a data
+// table's rows) can keep the asset alive instead of copying them.
 #pragma once
 #include <any>
 #include <cstdint>
@@ -13,7 +15,7 @@ class ObjectTemplate;
 
 namespace Corvel::Platform::Framework {
 
-class Asset {
+class Asset : public std::enable_shared_from_this<Asset> {
  public:
   Asset(std::string name, std::string path, std::vector<std::uint8_t> bytes)
       : name_(std::move(name)), path_(std::move(path)), bytes_(std::move(bytes)) {}

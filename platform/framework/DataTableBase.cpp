@@ -94,6 +94,13 @@ bool DataTableBase::ParseBytes(std::vector<std::uint8_t>&& bytes, const UserData
   return ParseKeptBytes(kept, std::move(store), userData, error);
 }
 
+bool DataTableBase::ParseBytes(std::span<const std::uint8_t> bytes, std::shared_ptr<const void> owner,
+                               const UserData& userData, std::string* error) {
+  RowStore store;
+  const std::span<const std::uint8_t> kept = store.Share(std::move(owner), bytes);
+  return ParseKeptBytes(kept, std::move(store), userData, error);
+}
+
 bool DataTableBase::ParseKeptBytes(std::span<const std::uint8_t> bytes, RowStore&& store, const UserData& userData,
                                    std::string* error) {
   // The frames are walked first, so the rows are made in one allocation; a broken frame is only

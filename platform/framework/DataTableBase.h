@@ -61,6 +61,9 @@ class DataTableBase {
   bool ParseData(std::string_view text, const UserData& userData = {}, std::string* error = nullptr);
   bool ParseBytes(std::span<const std::uint8_t> bytes, const UserData& userData = {}, std::string* error = nullptr);
   bool ParseBytes(std::vector<std::uint8_t>&& bytes, const UserData& userData = {}, std::string* error = nullptr);
+  // The rows look into `bytes` as they are, and the table keeps `owner` (which holds them) alive.
+  bool ParseBytes(std::span<const std::uint8_t> bytes, std::shared_ptr<const void> owner, const UserData& userData = {},
+                  std::string* error = nullptr);
 
   // 7-bit encoded 32-bit integer at `offset` (advanced past it): 7 value bits per byte, lowest
   // group first, bit 7 set when another byte follows, at most 5 bytes. None when truncated or

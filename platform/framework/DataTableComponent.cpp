@@ -16,6 +16,15 @@ bool EndsWith(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
+// A binary table's rows look straight into the asset's bytes and keep the asset alive, so the
+// file is held once, not once by the resource cache and again by the table. An asset that is
+// not held by a shared pointer (made on the spot) is copied instead.
+bool ParseAssetBytes(DataTableBase& table, const Asset& asset, const UserData& data, std::string& error) {
+  if (std::shared_ptr<const Asset> owner = asset.weak_from_this().lock())
+    return table.ParseBytes(std::span<const std::uint8_t>(asset.bytes()), std::move(owner), data, &error);
+  return table.ParseBytes(std::span<const std::uint8_t>(asset.bytes()), data, &error);
+}
+
 }  // namespace
 
 DataTableBase* DataTableComponent::CreateDataTable(std::string_view rowClassName, std::string name) {
@@ -73,7 +82,7 @@ void DataTableComponent::ReadData(DataTableBase& table, const std::string& asset
       [alive, target, binary](const Asset& asset, const UserData& data) -> std::string {
         if (alive.expired()) return "The data table was destroyed before its data arrived.";
         std::string error;
-        bool parsed = binary ? target->ParseBytes(asset.bytes(), data, &error) : target->ParseData(asset.text(), data, &error);
+        bool parsed = binary ? ParseAssetBytes(*target, asset, data, error) : target->ParseData(asset.text(), data, &error);
         return parsed ? std::string() : error;
       });
 }

@@ -14,6 +14,7 @@ RowStore& RowStore::operator=(RowStore&& other) noexcept {
   if (this == &other) return *this;
   firstKept_ = std::move(other.firstKept_);
   moreKept_ = std::move(other.moreKept_);
+  owners_ = std::move(other.owners_);
   firstInts_ = std::move(other.firstInts_);
   moreInts_ = std::move(other.moreInts_);
   nextInt_ = std::exchange(other.nextInt_, nullptr);
@@ -21,6 +22,7 @@ RowStore& RowStore::operator=(RowStore&& other) noexcept {
   expectedInts_ = std::exchange(other.expectedInts_, 0);
   other.firstKept_.clear();
   other.moreKept_.clear();
+  other.owners_.clear();
   other.moreInts_.clear();
   return *this;
 }

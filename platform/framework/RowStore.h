@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <utility>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,11 @@ class RowStore {
   // Takes `bytes` over without copying them.
   std::span<const std::uint8_t> Keep(std::vector<std::uint8_t>&& bytes);
   std::span<const std::uint8_t> KeepCopy(std::span<const std::uint8_t> bytes);
+  // Keeps `owner` alive, so `bytes`, which it holds, can be looked into without a copy.
+  std::span<const std::uint8_t> Share(std::shared_ptr<const void> owner, std::span<const std::uint8_t> bytes) {
+    owners_.push_back(std::move(owner));
+    return bytes;
+  }
   std::string_view KeepCopy(std::string_view text);
   // Room for `count` integers, for the caller to fill.
   std::span<int> Ints(std::size_t count) {
@@ -43,6 +49,7 @@ class RowStore {
   // Most reads keep a single buffer and a single run of integers.
   std::vector<std::uint8_t> firstKept_;
   std::vector<std::vector<std::uint8_t>> moreKept_;
+  std::vector<std::shared_ptr<const void>> owners_;
   std::unique_ptr<int[]> firstInts_;
   std::vector<std::unique_ptr<int[]>> moreInts_;
   int* nextInt_ = nullptr;

@@ -422,6 +422,35 @@ TEST_F(DataTableReadTest, BadRowOrMissingAssetFiresTheFailureEvent) {
   EXPECT_EQ(events.seen[1].assetName, "Assets/GameMain/DataTables/Nowhere.bytes");
 }
 
+// A binary table's rows look into the loaded asset itself rather than a copy of it, and keep it
+// alive after the resource cache lets it go and the file on disk changes.
+TEST_F(DataTableReadTest, BinaryRowsLookIntoTheAssetAndKeepItAlive) {
+  const std::string assetName = "Assets/GameMain/DataTables/ViewUnit.bytes";
+  Bytes file = Frame({DRTestUnit::Encode(5, "healer", 50), DRTestUnit::Encode(6, "pendulum", 60)});
+  rig.WriteAsset(assetName, std::string(file.begin(), file.end()));
+  auto* table = tables->CreateDataTable<DRViewUnit>();
+  table->ReadData(assetName, &requester);
+  rig.RunFrames(2);
+  ASSERT_EQ(table->Count(), 2);
+
+  std::weak_ptr<const Asset> held;
+  {
+    const AssetPtr asset = rig.resource->LoadAssetNow(assetName);
+    ASSERT_NE(asset, nullptr);
+    held = asset;
+    const std::uint8_t* first = asset->bytes().data();
+    const auto* name = reinterpret_cast<const std::uint8_t*>(table->GetDataRow(6)->Name().data());
+    EXPECT_TRUE(name > first && name < first + asset->bytes().size()) << "the row's name is not in the asset";
+  }
+  rig.resource->ClearCache();
+  rig.WriteAsset(assetName, "changed");
+  EXPECT_FALSE(held.expired()) << "the table let go of the bytes its rows look into";
+  EXPECT_EQ(table->GetDataRow(5)->Name(), "healer");
+  EXPECT_EQ(table->GetDataRow(6)->Name(), "pendulum");
+  table->RemoveAllDataRows();
+  EXPECT_TRUE(held.expired()) << "the table still holds the asset after dropping its rows";
+}
+
 TEST_F(DataTableReadTest, TableDestroyedBeforeItsDataArrivesFailsSafely) {
   rig.WriteAsset("Assets/GameMain/DataTables/TestUnit.txt", kUnitText);
   auto* table = tables->CreateDataTable<DRTestUnit>();
