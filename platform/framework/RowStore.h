@@ -1,5 +1,6 @@
 // RowStore: what the rows of one table read look into: the bytes of the read, kept as they
-// came, and the integer arrays decoded from them. Rows hold string views and spans into the
+// came (or held by an owner it keeps alive, such as the loaded asset), and the integer arrays
+// decoded from them. Rows hold string views and spans into the
 // store instead of owning copies, so a read costs no allocation per row; nothing the store has
 // handed out ever moves, and it lives as long as the rows of its read.
 #pragma once
@@ -7,8 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Corvel::Platform::Framework {
@@ -25,12 +26,12 @@ class RowStore {
   // Takes `bytes` over without copying them.
   std::span<const std::uint8_t> Keep(std::vector<std::uint8_t>&& bytes);
   std::span<const std::uint8_t> KeepCopy(std::span<const std::uint8_t> bytes);
+  std::string_view KeepCopy(std::string_view text);
   // Keeps `owner` alive, so `bytes`, which it holds, can be looked into without a copy.
   std::span<const std::uint8_t> Share(std::shared_ptr<const void> owner, std::span<const std::uint8_t> bytes) {
     owners_.push_back(std::move(owner));
     return bytes;
   }
-  std::string_view KeepCopy(std::string_view text);
   // Room for `count` integers, for the caller to fill.
   std::span<int> Ints(std::size_t count) {
     if (count > intsLeft_) NewIntChunk(count);

@@ -17,9 +17,9 @@ class TweenKey {
   TweenKey(const char* id) : value_(std::string(id ? id : "")) {}
   TweenKey(std::string id) : value_(std::move(id)) {}
   TweenKey(std::string_view id) : value_(std::string(id)) {}
-  TweenKey(const void* target) {
-    if (target) value_ = target;
-  }
+  // Built in place rather than assigned, which also keeps the compiler from warning about the
+  // string alternative an assignment would destroy.
+  TweenKey(const void* target) : value_(target ? Value(target) : Value()) {}
 
   bool empty() const { return std::holds_alternative<std::monostate>(value_); }
   // The address when the key names a target, else null.
@@ -30,7 +30,8 @@ class TweenKey {
   bool operator==(const TweenKey&) const = default;
 
  private:
-  std::variant<std::monostate, int, std::string, const void*> value_;
+  using Value = std::variant<std::monostate, int, std::string, const void*>;
+  Value value_;
 };
 
 }  // namespace Corvel::Platform
