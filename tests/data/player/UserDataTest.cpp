@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,18 @@ class ClockScope {
   ~ClockScope() { Platform::Clock::SetCurrent(nullptr); }
   Platform::ManualClock clock;
 };
+
+// 8-4-4-4-12 lower-case hex digits. Checked by hand: std::regex draws false warnings from the
+// compiler in the sanitizer build.
+bool IsLowerCaseUuid(const std::string& text) {
+  if (text.size() != 36) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+    const char c = text[i];
+    if (dash ? c != '-' : !((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
 
 // The save format's field list: names and order are what stored records are read by.
 TEST(UserDataTest, FieldsAreSavedByTheseNamesInThisOrder) {
@@ -60,7 +71,7 @@ TEST(UserDataTest, FreshStartHasTheNewPlayerRecord) {
   const UserData& d = player.userData;
   ASSERT_FALSE(std::filesystem::exists(rig.SavePath()));
 
-  EXPECT_TRUE(std::regex_match(d.userID, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")));
+  EXPECT_TRUE(IsLowerCaseUuid(d.userID)) << d.userID;
   EXPECT_NE(d.userID, UserData().userID);
   EXPECT_EQ(d.level, 1);
   // Currencies.
