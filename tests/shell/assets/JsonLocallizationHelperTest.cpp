@@ -4,8 +4,9 @@
 
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"
@@ -126,11 +127,18 @@ TEST(ShippedChineseDictionary, TranslatesEveryEnglishWordKeepingItsPlaceholders)
   const auto english = texts("Localization/English/Dictionaries/Default.json", "English");
   const auto chinese = texts("Localization/ChineseSimplified/Dictionaries/Default.json", "ChineseSimplified");
   ASSERT_FALSE(english.empty());
-  const std::regex placeholder(R"(\{\d\}|\(v\))");
-  auto placeholders = [&](const std::string& text) {
+  // "{0}".."{9}" and "(v)", scanned by hand (std::regex draws false compiler warnings in the
+  // sanitizer build).
+  auto placeholders = [](const std::string& text) {
     std::multiset<std::string> all;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
-      all.insert(it->str());
+    for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
+      const std::string_view three(text.data() + i, 3);
+      const bool numbered = three[0] == '{' && three[1] >= '0' && three[1] <= '9' && three[2] == '}';
+      if (numbered || three == "(v)") {
+        all.insert(std::string(three));
+        i += 2;
+      }
+    }
     return all;
   };
   for (const auto& [key, text] : english) {
