@@ -1,8 +1,10 @@
 // Loading all 33 data tables from their binary files (read whole, parse every row, index by
 // id), each iteration beside one plain read of the same files ("x_baseline" is the ratio).
 // Sets: the shipped tables of the build, and generated tables of 300, 3,000 and 30,000 rows a
-// table (1x, 10x, 100x of the 9,900-row set), every column filled by its kind.
+// table (1x, 10x, 100x of the 9,900-row set), every column filled by its kind. The "Cold" runs
+// start every load on a trimmed heap.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -111,7 +113,13 @@ const std::vector<TableFile>& ShippedTables() {
   return tables;
 }
 
-void RunTableLoad(benchmark::State& state, const std::vector<TableFile>& tables) {
+// How the heap stands when each load starts. Dropping the tables gives glibc memory to trim,
+// and how much of it the next load finds already mapped depends on the heap's layout and on
+// the benchmarks run before; a cold run trims it all, so every load starts on memory the
+// process has not touched, as the game's start-up does.
+enum class Heap { AsLeft, Cold };
+
+void RunTableLoad(benchmark::State& state, const std::vector<TableFile>& tables, Heap heap = Heap::AsLeft) {
   if (tables.empty()) return state.SkipWithError("no table files");
   std::vector<std::unique_ptr<DataTableBase>> loaded;
   std::size_t rows = 0, bytesRead = 0;
@@ -135,6 +143,7 @@ void RunTableLoad(benchmark::State& state, const std::vector<TableFile>& tables)
       [&] {
         // Dropping the tables is not part of loading them.
         loaded.clear();
+        if (heap == Heap::Cold) malloc_trim(0);
       });
   state.SetBytesProcessed(static_cast<std::int64_t>(bytesRead));
   state.counters["tables"] = static_cast<double>(tables.size());
@@ -149,6 +158,14 @@ void BM_LoadGeneratedTables(benchmark::State& state) {
   RunTableLoad(state, GeneratedTables::Get(static_cast<int>(state.range(0))));
 }
 BENCHMARK(BM_LoadGeneratedTables)->Arg(300)->Arg(3000)->Arg(30000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same from memory the process has not touched yet: what start-up pays, page faults included.
+void BM_LoadShippedTablesCold(benchmark::State& state) { RunTableLoad(state, ShippedTables(), Heap::Cold); }
+BENCHMARK(BM_LoadShippedTablesCold)->UseManualTime()->Unit(benchmark::kMicrosecond);
+void BM_LoadGeneratedTablesCold(benchmark::State& state) {
+  RunTableLoad(state, GeneratedTables::Get(static_cast<int>(state.range(0))), Heap::Cold);
+}
+BENCHMARK(BM_LoadGeneratedTablesCold)->Arg(300)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The parse alone, on bytes already in memory (no file reads): what the row layout costs.
 void BM_ParseGeneratedTables(benchmark::State& state) {

@@ -100,22 +100,24 @@ class DataTable final : public DataTableBase {
     RowIdIndex<T> index = byId_;
     if (std::optional<std::size_t> taken = index.AddAll(stagedIds, staged_)) return taken;
     byId_ = std::move(index);
-    // Plain locals, so the loop does not reload the vectors' bounds after every write.
     const std::size_t count = staged_.size();
     const T* rows = staged_.data();
-    const int* ids = stagedIds.data();
     const std::size_t before = view_.size();
     view_.resize(before + count);
     const T** into = view_.data() + before;
-    std::size_t lowest = 0, highest = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-      into[i] = rows + i;
-      if (ids[i] < ids[lowest]) lowest = i;
-      if (ids[i] > ids[highest]) highest = i;
-    }
+    for (std::size_t i = 0; i < count; ++i) into[i] = rows + i;
     if (count > 0) {
-      if (!minRow_ || ids[lowest] < minRow_->T::Id()) minRow_ = rows + lowest;
-      if (!maxRow_ || ids[highest] > maxRow_->T::Id()) maxRow_ = rows + highest;
+      // The lowest and highest ids are kept as values, so each step compares registers instead
+      // of reloading the id of the best row so far.
+      const int* ids = stagedIds.data();
+      int lowestId = ids[0], highestId = ids[0];
+      std::size_t lowest = 0, highest = 0;
+      for (std::size_t i = 1; i < count; ++i) {
+        if (ids[i] < lowestId) lowestId = ids[i], lowest = i;
+        if (ids[i] > highestId) highestId = ids[i], highest = i;
+      }
+      if (!minRow_ || lowestId < minRow_->T::Id()) minRow_ = rows + lowest;
+      if (!maxRow_ || highestId > maxRow_->T::Id()) maxRow_ = rows + highest;
     }
     stagedIds.clear();
     // Moving the array and the store keeps every row and what it looks into where they are, so

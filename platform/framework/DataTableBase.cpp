@@ -127,7 +127,6 @@ bool DataTableBase::ParseKeptBytes(std::span<const std::uint8_t> bytes, RowStore
   }
 
   StartStaging(records);
-  store.ExpectInts(bytes.size() / 4);
   if (auto failure = StageBinaryRows(bytes, records, userData, store))
     return FailRow(BinaryRowPlace(bytes, failure->first), failure->second, error);
   if (!frameError.empty()) {

@@ -19,7 +19,6 @@ RowStore& RowStore::operator=(RowStore&& other) noexcept {
   moreInts_ = std::move(other.moreInts_);
   nextInt_ = std::exchange(other.nextInt_, nullptr);
   intsLeft_ = std::exchange(other.intsLeft_, 0);
-  expectedInts_ = std::exchange(other.expectedInts_, 0);
   other.firstKept_.clear();
   other.moreKept_.clear();
   other.owners_.clear();
@@ -49,9 +48,10 @@ std::string_view RowStore::KeepCopy(std::string_view text) {
 
 void RowStore::NewIntChunk(std::size_t atLeast) {
   if (atLeast == 0) return;
-  const bool first = firstInts_ == nullptr;
-  const std::size_t capacity = std::max(atLeast, first && expectedInts_ > 0 ? expectedInts_ : kIntChunk);
-  std::unique_ptr<int[]>& chunk = first ? firstInts_ : moreInts_.emplace_back();
+  // Chunks hold what is asked and little more: room made but never used still spreads the
+  // heap, and a table that is read and dropped pays for that in page faults.
+  const std::size_t capacity = std::max(atLeast, kIntChunk);
+  std::unique_ptr<int[]>& chunk = firstInts_ == nullptr ? firstInts_ : moreInts_.emplace_back();
   chunk = std::make_unique_for_overwrite<int[]>(capacity);
   nextInt_ = chunk.get();
   intsLeft_ = capacity;

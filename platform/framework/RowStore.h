@@ -40,9 +40,6 @@ class RowStore {
     intsLeft_ -= count;
     return room;
   }
-  // The first room for integers is made for at least `count` of them: a binary read knows its
-  // arrays hold at most a quarter of its bytes, so it needs one allocation for all of them.
-  void ExpectInts(std::size_t count) { expectedInts_ = count; }
 
  private:
   void NewIntChunk(std::size_t atLeast);
@@ -55,7 +52,6 @@ class RowStore {
   std::vector<std::unique_ptr<int[]>> moreInts_;
   int* nextInt_ = nullptr;
   std::size_t intsLeft_ = 0;
-  std::size_t expectedInts_ = 0;
 };
 
 }  // namespace Corvel::Platform::Framework

@@ -43,14 +43,6 @@ TEST(RowStore, RoomHandedOutStaysPutAndApart) {
   EXPECT_EQ(text, "kept text");
 }
 
-TEST(RowStore, ExpectedIntegersComeFromOneRun) {
-  RowStore store;
-  store.ExpectInts(5000);
-  const auto runs = TakeRuns(store, std::vector<std::size_t>(700, 7), 1);
-  for (std::size_t i = 1; i < runs.size(); ++i) ASSERT_EQ(runs[i].room.data(), runs[i - 1].room.data() + 7) << i;
-  ExpectIntact(runs, "runs");
-}
-
 TEST(RowStore, MovedStoreKeepsItsRoomAndTheOldOneStartsAfresh) {
   RowStore first;
   std::vector<std::uint8_t> bytes = {1, 2, 3, 4};
