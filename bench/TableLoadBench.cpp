@@ -113,13 +113,12 @@ const std::vector<TableFile>& ShippedTables() {
   return tables;
 }
 
-// How the heap stands when each load starts. Dropping the tables gives glibc memory to trim,
-// and how much of it the next load finds already mapped depends on the heap's layout and on
-// the benchmarks run before; a cold run trims it all, so every load starts on memory the
-// process has not touched, as the game's start-up does.
-enum class Heap { AsLeft, Cold };
+// How the heap stands when each load starts. The bench binary keeps freed memory mapped
+// (HeapSettings), so a warm load reuses what the one before it dropped; a cold run trims it
+// all, so every load starts on memory the process has not touched, as the game's start-up does.
+enum class Heap { Warm, Cold };
 
-void RunTableLoad(benchmark::State& state, const std::vector<TableFile>& tables, Heap heap = Heap::AsLeft) {
+void RunTableLoad(benchmark::State& state, const std::vector<TableFile>& tables, Heap heap = Heap::Warm) {
   if (tables.empty()) return state.SkipWithError("no table files");
   std::vector<std::unique_ptr<DataTableBase>> loaded;
   std::size_t rows = 0, bytesRead = 0;

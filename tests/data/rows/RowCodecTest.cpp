@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -332,6 +334,53 @@ TEST(RowForms, RowsKeepWhatTheirTextsAndArraysLookInto) {
   const DRShop ownedOfCopy = copy->OwnedCopy();
   copy.reset();
   check(ownedOfCopy, "an owned copy of a copy that is gone");
+}
+
+// The store a row parsed on its own keeps is counted by hand: every way of copying or moving a
+// row leaves the result looking into live text once the source is gone or parsed again.
+TEST(RowForms, CopiedAndMovedRowsOutliveTheirSource) {
+  auto parsed = [](const char* name) {
+    auto row = std::make_unique<DRShop>();
+    std::string line = std::string("\t7\t#\tGems\t") + name + "\ttitle\tdesc\ticon\tshop_icon\t1001\t20\tproduct\tad\t1\tbonus\tprice";
+    EXPECT_TRUE(row->ParseDataRow(std::string_view(line), {}));
+    return row;
+  };
+  struct Case {
+    const char* what;
+    std::function<DRShop(std::unique_ptr<DRShop>&)> take;
+  };
+  const std::vector<Case> cases{
+      {"copy-constructed", [](std::unique_ptr<DRShop>& source) { return DRShop(*source); }},
+      {"move-constructed", [](std::unique_ptr<DRShop>& source) { return DRShop(std::move(*source)); }},
+      {"copy-assigned over a row with its own store",
+       [&](std::unique_ptr<DRShop>& source) {
+         DRShop target = *parsed("other");
+         target = *source;
+         return target;
+       }},
+      {"move-assigned over a row with its own store",
+       [&](std::unique_ptr<DRShop>& source) {
+         DRShop target = *parsed("other");
+         target = std::move(*source);
+         return target;
+       }},
+      {"assigned to itself",
+       [](std::unique_ptr<DRShop>& source) {
+         DRShop target = *source;
+         DRShop& alias = target;
+         target = alias;
+         return target;
+       }},
+  };
+  for (const auto& c : cases) {
+    std::unique_ptr<DRShop> source = parsed("gems_name");
+    const DRShop taken = c.take(source);
+    source.reset();
+    (void)parsed("noise");  // reuses the memory the source's store freed, if it was freed
+    EXPECT_EQ(taken.Name(), "gems_name") << c.what;
+    EXPECT_EQ(taken.PriceShow(), "price") << c.what;
+    EXPECT_EQ(std::vector<int>(taken.ItemsNum().begin(), taken.ItemsNum().end()), std::vector<int>{20}) << c.what;
+  }
 }
 
 TEST(RowForms, UnitAndEnemyColumnRuns) {
