@@ -32,7 +32,7 @@ const Platform::Framework::DataTable<DRAssetsPath>* DataAssetsPath::GetAssetsPat
 
 std::vector<const DRAssetsPath*> DataAssetsPath::GetAllAssetsPathDataRaw() const {
   if (dtAssetsPath == nullptr) return {};
-  return dtAssetsPath->GetAllDataRows();
+  return dtAssetsPath->GetAllDataRows().ToVector();
 }
 
 }  // namespace Corvel::Data

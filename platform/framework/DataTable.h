@@ -1,12 +1,13 @@
 // DataTable<T>: the rows of one row class, in file order, found by id. Rows are read-only. Each
 // read's rows sit together in one array (made at once, never moved) beside the store they look
-// into, indexed in a flat id table.
+// into, indexed in a flat id table; the rows in file order are those arrays one after another.
 #pragma once
 #include <functional>
 #include <memory>
 #include <type_traits>
 #include <vector>
 
+#include "platform/framework/DataRowRange.h"
 #include "platform/framework/DataTableBase.h"
 #include "platform/framework/RowIdIndex.h"
 #include "platform/framework/UnfilledRow.h"
@@ -21,24 +22,24 @@ class DataTable final : public DataTableBase {
   using DataTableBase::DataTableBase;
 
   std::type_index rowType() const override { return typeid(T); }
-  int Count() const override { return static_cast<int>(view_.size()); }
+  int Count() const override { return static_cast<int>(count_); }
   bool HasDataRow(int id) const override { return byId_.Find(id) != nullptr; }
   const IDataRow* GetDataRowBase(int id) const override { return byId_.Find(id); }
   void ForEachDataRow(const std::function<void(const IDataRow&)>& visit) const override {
-    for (const T* row : view_) visit(*row);
+    for (const T* row : GetAllDataRows()) visit(*row);
   }
   // Null when absent.
   const T* GetDataRow(int id) const { return byId_.Find(id); }
   const T* GetDataRow(const std::function<bool(const T&)>& condition) const {
-    for (const T* row : view_)
+    for (const T* row : GetAllDataRows())
       if (condition(*row)) return row;
     return nullptr;
   }
-  // In file order.
-  const std::vector<const T*>& GetAllDataRows() const { return view_; }
+  // In file order; good until the table's next read or removal.
+  DataRowRange<T> GetAllDataRows() const { return DataRowRange<T>(reads_, count_); }
   std::vector<const T*> GetDataRows(const std::function<bool(const T&)>& condition) const {
     std::vector<const T*> found;
-    for (const T* row : view_)
+    for (const T* row : GetAllDataRows())
       if (condition(*row)) found.push_back(row);
     return found;
   }
@@ -47,9 +48,9 @@ class DataTable final : public DataTableBase {
   const T* MaxIdDataRow() const { return maxRow_; }
 
   void RemoveAllDataRows() override {
-    firstRead_ = {};
-    laterReads_.clear();
-    view_.clear();
+    reads_.clear();
+    stores_.clear();
+    count_ = 0;
     byId_.Clear();
     minRow_ = maxRow_ = nullptr;
   }
@@ -102,11 +103,11 @@ class DataTable final : public DataTableBase {
     byId_ = std::move(index);
     const std::size_t count = staged_.size();
     const T* rows = staged_.data();
-    const std::size_t before = view_.size();
-    view_.resize(before + count);
-    const T** into = view_.data() + before;
-    for (std::size_t i = 0; i < count; ++i) into[i] = rows + i;
-    if (count > 0) {
+    if (count > 0 && byId_.HoldsOneRun()) {
+      // Only a first read makes a run, and its ids rise one by one.
+      minRow_ = rows;
+      maxRow_ = rows + count - 1;
+    } else if (count > 0) {
       // The lowest and highest ids are kept as values, so each step compares registers instead
       // of reloading the id of the best row so far.
       const int* ids = stagedIds.data();
@@ -122,23 +123,21 @@ class DataTable final : public DataTableBase {
     stagedIds.clear();
     // Moving the array and the store keeps every row and what it looks into where they are, so
     // the pointers above and the rows' views stay good.
-    Read& read = firstRead_.rows.empty() ? firstRead_ : laterReads_.emplace_back();
-    read.rows = std::move(staged_);
-    read.store = std::move(store);
+    if (count > 0) {
+      reads_.push_back(std::move(staged_));
+      stores_.push_back(std::move(store));
+      count_ += count;
+    }
     staged_ = {};
     return std::nullopt;
   }
 
  private:
-  struct Read {
-    std::vector<T> rows;
-    RowStore store;
-  };
-  // Most tables are read once.
-  Read firstRead_;
-  std::vector<Read> laterReads_;
+  // Each read's rows, and the store they look into.
+  std::vector<std::vector<T>> reads_;
+  std::vector<RowStore> stores_;
+  std::size_t count_ = 0;
   std::vector<T> staged_;
-  std::vector<const T*> view_;
   RowIdIndex<T> byId_;
   const T* minRow_ = nullptr;
   const T* maxRow_ = nullptr;

@@ -19,6 +19,8 @@ template <typename T>
 class RowIdIndex {
  public:
   std::size_t size() const { return size_; }
+  // Whether the rows are found by their place in one array (see above).
+  bool HoldsOneRun() const { return run_ != nullptr; }
 
   // Null when absent.
   const T* Find(int id) const {

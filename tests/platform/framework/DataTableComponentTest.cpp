@@ -297,6 +297,48 @@ TEST_F(DataTableComponentTest, LaterReadsAddRowsWithoutMovingEarlierOnes) {
   EXPECT_EQ(table->MinIdDataRow(), nullptr);
 }
 
+// The rows in file order are the reads' arrays one after another: an empty or failed read adds
+// nothing to walk, and a first read numbered in a run gives its lowest and highest rows by place.
+TEST_F(DataTableComponentTest, AllRowsWalkEveryReadInFileOrder) {
+  auto ids = [&] {
+    std::vector<int> found;
+    for (const DRTestUnit* row : table->GetAllDataRows()) found.push_back(row->Id());
+    return found;
+  };
+  EXPECT_TRUE(table->GetAllDataRows().empty());
+  EXPECT_EQ(table->GetAllDataRows().front(), nullptr);
+  EXPECT_EQ(table->GetAllDataRows().back(), nullptr);
+  EXPECT_TRUE(ids().empty());
+
+  ASSERT_TRUE(table->ParseBytes(Frame({DRTestUnit::Encode(7, "a", 1), DRTestUnit::Encode(8, "b", 2),
+                                       DRTestUnit::Encode(9, "c", 3)})));
+  EXPECT_EQ(table->MinIdDataRow()->Id(), 7);
+  EXPECT_EQ(table->MaxIdDataRow()->Id(), 9);
+  ASSERT_TRUE(table->ParseBytes(Bytes{}));
+  EXPECT_FALSE(table->ParseBytes(Frame({DRTestUnit::Encode(30, "x", 1), DRTestUnit::Encode(8, "taken", 1)})));
+  ASSERT_TRUE(table->ParseBytes(Frame({DRTestUnit::Encode(20, "d", 4), DRTestUnit::Encode(1, "e", 5)})));
+
+  const std::vector<int> expected{7, 8, 9, 20, 1};
+  EXPECT_EQ(ids(), expected);
+  EXPECT_EQ(table->GetAllDataRows().size(), expected.size());
+  EXPECT_EQ(table->GetAllDataRows().back()->Id(), 1);
+  std::vector<int> viaVector, visited;
+  for (const DRTestUnit* row : table->GetAllDataRows().ToVector()) viaVector.push_back(row->Id());
+  table->ForEachDataRow([&](const IDataRow& row) { visited.push_back(row.Id()); });
+  EXPECT_EQ(viaVector, expected);
+  EXPECT_EQ(visited, expected);
+  EXPECT_EQ(table->MinIdDataRow()->Id(), 1);
+  EXPECT_EQ(table->MaxIdDataRow()->Id(), 20);
+  EXPECT_EQ(table->GetDataRow([](const DRTestUnit& row) { return row.Power() == 4; })->Id(), 20);
+
+  table->RemoveAllDataRows();
+  EXPECT_TRUE(ids().empty());
+  ASSERT_TRUE(table->ParseBytes(Frame({DRTestUnit::Encode(3, "f", 1), DRTestUnit::Encode(4, "g", 2)})));
+  EXPECT_EQ(ids(), (std::vector<int>{3, 4}));
+  EXPECT_EQ(table->MinIdDataRow()->Id(), 3);
+  EXPECT_EQ(table->MaxIdDataRow()->Id(), 4);
+}
+
 // The table keeps its own copy of what it parsed, for rows that look into it: the caller's
 // buffer may go at once, and later reads do not move what earlier rows look into.
 TEST(DataTableKeptInput, RowsOutliveTheBufferTheyWereParsedFrom) {
