@@ -1,7 +1,8 @@
-// DataRowRange<T>: the rows of a table in file order, handed out as `const T*`, walked read by
-// read over the arrays the table keeps them in. A table need not build a list of pointers to
-// every row when it loads, nor allocate one when asked for its rows; copy the range into a
-// vector (ToVector) where a list that outlives the table's next read is wanted.
+// DataRowRange<T, Read>: the rows of a table in file order, handed out as `const T*`, walked
+// read by read over the arrays the table keeps them in (each Read's `rows`, a vector of T). A
+// table need not build a list of pointers to every row when it loads, nor allocate one when
+// asked for its rows; copy the range into a vector (ToVector) where a list that outlives the
+// table's next read is wanted.
 #pragma once
 #include <cstddef>
 #include <iterator>
@@ -10,7 +11,7 @@
 
 namespace Corvel::Platform::Framework {
 
-template <typename T>
+template <typename T, typename Read>
 class DataRowRange {
  public:
   class Iterator {
@@ -22,12 +23,12 @@ class DataRowRange {
     using reference = const T*;
 
     Iterator() = default;
-    Iterator(const std::vector<T>* read, const std::vector<T>* readsEnd) : read_(read), readsEnd_(readsEnd) {
+    Iterator(const Read* read, const Read* readsEnd) : read_(read), readsEnd_(readsEnd) {
       SkipEmptyReads();
     }
-    const T* operator*() const { return read_->data() + at_; }
+    const T* operator*() const { return read_->rows.data() + at_; }
     Iterator& operator++() {
-      if (++at_ == read_->size()) {
+      if (++at_ == read_->rows.size()) {
         ++read_;
         at_ = 0;
         SkipEmptyReads();
@@ -43,14 +44,14 @@ class DataRowRange {
 
    private:
     void SkipEmptyReads() {
-      while (read_ != readsEnd_ && read_->empty()) ++read_;
+      while (read_ != readsEnd_ && read_->rows.empty()) ++read_;
     }
-    const std::vector<T>* read_ = nullptr;
-    const std::vector<T>* readsEnd_ = nullptr;
+    const Read* read_ = nullptr;
+    const Read* readsEnd_ = nullptr;
     std::size_t at_ = 0;
   };
 
-  DataRowRange(std::span<const std::vector<T>> reads, std::size_t count) : reads_(reads), count_(count) {}
+  DataRowRange(std::span<const Read> reads, std::size_t count) : reads_(reads), count_(count) {}
 
   Iterator begin() const { return Iterator(reads_.data(), reads_.data() + reads_.size()); }
   Iterator end() const { return Iterator(reads_.data() + reads_.size(), reads_.data() + reads_.size()); }
@@ -60,13 +61,13 @@ class DataRowRange {
   const T* front() const { return empty() ? nullptr : *begin(); }
   const T* back() const {
     for (auto read = reads_.rbegin(); read != reads_.rend(); ++read)
-      if (!read->empty()) return &read->back();
+      if (!read->rows.empty()) return &read->rows.back();
     return nullptr;
   }
   std::vector<const T*> ToVector() const { return std::vector<const T*>(begin(), end()); }
 
  private:
-  std::span<const std::vector<T>> reads_;
+  std::span<const Read> reads_;
   std::size_t count_ = 0;
 };
 

@@ -20,6 +20,11 @@ class DataTable final : public DataTableBase {
 
  public:
   using DataTableBase::DataTableBase;
+  // One read's rows, and the store they look into.
+  struct Read {
+    std::vector<T> rows;
+    RowStore store;
+  };
 
   std::type_index rowType() const override { return typeid(T); }
   int Count() const override { return static_cast<int>(count_); }
@@ -36,7 +41,7 @@ class DataTable final : public DataTableBase {
     return nullptr;
   }
   // In file order; good until the table's next read or removal.
-  DataRowRange<T> GetAllDataRows() const { return DataRowRange<T>(reads_, count_); }
+  DataRowRange<T, Read> GetAllDataRows() const { return DataRowRange<T, Read>(reads_, count_); }
   std::vector<const T*> GetDataRows(const std::function<bool(const T&)>& condition) const {
     std::vector<const T*> found;
     for (const T* row : GetAllDataRows())
@@ -49,7 +54,6 @@ class DataTable final : public DataTableBase {
 
   void RemoveAllDataRows() override {
     reads_.clear();
-    stores_.clear();
     count_ = 0;
     byId_.Clear();
     minRow_ = maxRow_ = nullptr;
@@ -124,8 +128,7 @@ class DataTable final : public DataTableBase {
     // Moving the array and the store keeps every row and what it looks into where they are, so
     // the pointers above and the rows' views stay good.
     if (count > 0) {
-      reads_.push_back(std::move(staged_));
-      stores_.push_back(std::move(store));
+      reads_.push_back(Read{std::move(staged_), std::move(store)});
       count_ += count;
     }
     staged_ = {};
@@ -133,9 +136,7 @@ class DataTable final : public DataTableBase {
   }
 
  private:
-  // Each read's rows, and the store they look into.
-  std::vector<std::vector<T>> reads_;
-  std::vector<RowStore> stores_;
+  std::vector<Read> reads_;
   std::size_t count_ = 0;
   std::vector<T> staged_;
   RowIdIndex<T> byId_;
