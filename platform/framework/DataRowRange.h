@@ -2,7 +2,7 @@
 // read by read over the arrays the table keeps them in (each Read's `rows`, a vector of T). A
 // table need not build a list of pointers to every row when it loads, nor allocate one when
 // asked for its rows; copy the range into a vector (ToVector) where a list that outlives the
-// table's next read is wanted.
+// table's next read is wanted. A table keeps no empty reads, so every Read walked has a row.
 #pragma once
 #include <cstddef>
 #include <iterator>
@@ -23,15 +23,12 @@ class DataRowRange {
     using reference = const T*;
 
     Iterator() = default;
-    Iterator(const Read* read, const Read* readsEnd) : read_(read), readsEnd_(readsEnd) {
-      SkipEmptyReads();
-    }
+    explicit Iterator(const Read* read) : read_(read) {}
     const T* operator*() const { return read_->rows.data() + at_; }
     Iterator& operator++() {
       if (++at_ == read_->rows.size()) {
         ++read_;
         at_ = 0;
-        SkipEmptyReads();
       }
       return *this;
     }
@@ -43,27 +40,19 @@ class DataRowRange {
     bool operator==(const Iterator& other) const { return read_ == other.read_ && at_ == other.at_; }
 
    private:
-    void SkipEmptyReads() {
-      while (read_ != readsEnd_ && read_->rows.empty()) ++read_;
-    }
     const Read* read_ = nullptr;
-    const Read* readsEnd_ = nullptr;
     std::size_t at_ = 0;
   };
 
   DataRowRange(std::span<const Read> reads, std::size_t count) : reads_(reads), count_(count) {}
 
-  Iterator begin() const { return Iterator(reads_.data(), reads_.data() + reads_.size()); }
-  Iterator end() const { return Iterator(reads_.data() + reads_.size(), reads_.data() + reads_.size()); }
+  Iterator begin() const { return Iterator(reads_.data()); }
+  Iterator end() const { return Iterator(reads_.data() + reads_.size()); }
   std::size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }
   // Null when empty.
   const T* front() const { return empty() ? nullptr : *begin(); }
-  const T* back() const {
-    for (auto read = reads_.rbegin(); read != reads_.rend(); ++read)
-      if (!read->rows.empty()) return &read->rows.back();
-    return nullptr;
-  }
+  const T* back() const { return empty() ? nullptr : &reads_.back().rows.back(); }
   std::vector<const T*> ToVector() const { return std::vector<const T*>(begin(), end()); }
 
  private:

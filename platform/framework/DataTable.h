@@ -126,7 +126,8 @@ class DataTable final : public DataTableBase {
     }
     stagedIds.clear();
     // Moving the array and the store keeps every row and what it looks into where they are, so
-    // the pointers above and the rows' views stay good.
+    // the pointers above and the rows' views stay good. An empty read is not kept, so every
+    // kept read has a row to walk.
     if (count > 0) {
       reads_.push_back(Read{std::move(staged_), std::move(store)});
       count_ += count;
