@@ -66,19 +66,23 @@ class DataTable final : public DataTableBase {
     StagedIds().reserve(expectedRows);
   }
   IDataRow& StageRow() override { return staged_.emplace_back(); }
-  std::optional<std::pair<std::size_t, std::string>> StageBinaryRows(std::span<const std::uint8_t> bytes,
-                                                                     std::size_t records, const UserData& userData,
-                                                                     RowStore& store) override {
+  std::optional<BinaryStop> StageBinaryRows(std::span<const std::uint8_t> bytes, const UserData& userData,
+                                            RowStore& store) override {
     std::vector<int>& ids = StagedIds();
     std::size_t offset = 0;
-    for (std::size_t index = 0; index < records; ++index) {
-      const auto length = static_cast<std::size_t>(*Read7BitEncodedInt(bytes, offset));
-      const std::span<const std::uint8_t> slice = bytes.subspan(offset, length);
-      offset += length;
+    for (std::size_t index = 0; offset < bytes.size(); ++index) {
+      const std::size_t start = offset;
+      const std::optional<std::int32_t> length = Read7BitEncodedInt(bytes, offset);
+      if (!length || *length < 0 || static_cast<std::size_t>(*length) > bytes.size() - offset)
+        return BinaryStop{index, start, std::nullopt};
+      const std::span<const std::uint8_t> slice = bytes.subspan(offset, static_cast<std::size_t>(*length));
+      offset += slice.size();
+      // Staged rows are not pointed at until the read commits, so a file with more records
+      // than estimated just grows the array.
       T& row = StageUnfilled();
       // Called as T's own, so the row class's parser is a direct call, not one through the table.
       if (auto failure = RowFailure([&] { return row.T::ParseKeptDataRow(slice, userData, store); }))
-        return std::pair{index, std::move(*failure)};
+        return BinaryStop{index, start, std::move(failure)};
       ids.push_back(row.T::Id());
     }
     return std::nullopt;

@@ -32,10 +32,14 @@ std::string TextRowPlace(std::string_view text, std::size_t index) {
 }
 
 // Where the record at `index` starts in a binary table whose records up to it are well framed.
+std::string RowPlaceAt(std::size_t index, std::size_t start) {
+  return "row " + std::to_string(index + 1) + " (byte " + std::to_string(start) + ")";
+}
+
 std::string BinaryRowPlace(std::span<const std::uint8_t> bytes, std::size_t index) {
   std::size_t offset = 0;
   for (std::size_t i = 0; i < index; ++i) offset += static_cast<std::size_t>(*DataTableBase::Read7BitEncodedInt(bytes, offset));
-  return "row " + std::to_string(index + 1) + " (byte " + std::to_string(offset) + ")";
+  return RowPlaceAt(index, offset);
 }
 
 }  // namespace
@@ -101,39 +105,41 @@ bool DataTableBase::ParseBytes(std::span<const std::uint8_t> bytes, std::shared_
   return ParseKeptBytes(kept, std::move(store), userData, error);
 }
 
-bool DataTableBase::ParseKeptBytes(std::span<const std::uint8_t> bytes, RowStore&& store, const UserData& userData,
-                                   std::string* error) {
-  // The frames are walked first, so the rows are made in one allocation; a broken frame is only
-  // reported once every row before it has parsed, as a plain front-to-back read would.
-  std::size_t records = 0;
-  std::size_t offset = 0;
-  std::string frameError;
-  while (offset < bytes.size()) {
-    const std::size_t start = offset;
-    std::optional<std::int32_t> length = Read7BitEncodedInt(bytes, offset);
-    auto place = [&] { return "row " + std::to_string(records + 1) + " (byte " + std::to_string(start) + ")"; };
-    if (!length) {
-      frameError = "Data table '" + fullName() + "' " + place() + ": the row length is not a valid 7 bit encoded int.";
-      break;
-    }
-    const std::size_t remaining = bytes.size() - offset;
-    if (*length < 0 || static_cast<std::size_t>(*length) > remaining) {
-      frameError = "Data table '" + fullName() + "' " + place() + " declares " + std::to_string(*length) +
-                   " bytes but " + std::to_string(remaining) + " remain.";
-      break;
-    }
+std::size_t DataTableBase::EstimateRecords(std::span<const std::uint8_t> bytes) {
+  constexpr std::size_t kSampled = 32;
+  std::size_t offset = 0, records = 0;
+  while (offset < bytes.size() && records < kSampled) {
+    const std::optional<std::int32_t> length = Read7BitEncodedInt(bytes, offset);
+    if (!length || *length < 0 || static_cast<std::size_t>(*length) > bytes.size() - offset) return records + 1;
     offset += static_cast<std::size_t>(*length);
     ++records;
   }
+  if (offset >= bytes.size()) return records;
+  // An eighth over the sampled rate, and a few rows besides.
+  const std::size_t estimated = bytes.size() / offset * records + (bytes.size() % offset) * records / offset;
+  return estimated + estimated / 8 + 4;
+}
 
-  StartStaging(records);
-  if (auto failure = StageBinaryRows(bytes, records, userData, store))
-    return FailRow(BinaryRowPlace(bytes, failure->first), failure->second, error);
-  if (!frameError.empty()) {
-    DropStaged();
-    return Fail(frameError, error);
+bool DataTableBase::ParseKeptBytes(std::span<const std::uint8_t> bytes, RowStore&& store, const UserData& userData,
+                                   std::string* error) {
+  StartStaging(EstimateRecords(bytes));
+  const std::optional<BinaryStop> stop = StageBinaryRows(bytes, userData, store);
+  if (!stop) {
+    return Finish([bytes](std::size_t index) { return BinaryRowPlace(bytes, index); }, std::move(store), error);
   }
-  return Finish([bytes](std::size_t index) { return BinaryRowPlace(bytes, index); }, std::move(store), error);
+  const std::string place = RowPlaceAt(stop->index, stop->start);
+  if (stop->reason) return FailRow(place, *stop->reason, error);
+  // A broken frame is only reported once every row before it has parsed, as a plain
+  // front-to-back read would.
+  DropStaged();
+  std::size_t offset = stop->start;
+  const std::optional<std::int32_t> length = Read7BitEncodedInt(bytes, offset);
+  if (!length)
+    return Fail("Data table '" + fullName() + "' " + place + ": the row length is not a valid 7 bit encoded int.",
+                error);
+  return Fail("Data table '" + fullName() + "' " + place + " declares " + std::to_string(*length) + " bytes but " +
+                  std::to_string(bytes.size() - offset) + " remain.",
+              error);
 }
 
 }  // namespace Corvel::Platform::Framework

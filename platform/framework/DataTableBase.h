@@ -88,13 +88,21 @@ class DataTableBase {
   virtual void StartStaging(std::size_t expectedRows) = 0;
   // A fresh row after the staged ones, for the parser to fill.
   virtual IDataRow& StageRow() = 0;
-  // Parses the binary records framed in `bytes` (each checked well framed, `records` of them)
-  // into fresh staged rows, in order, stopping at the first that fails: none when all parsed,
-  // else that record's index and what follows "failed to parse" in the error.
-  virtual std::optional<std::pair<std::size_t, std::string>> StageBinaryRows(std::span<const std::uint8_t> bytes,
-                                                                             std::size_t records,
-                                                                             const UserData& userData,
-                                                                             RowStore& store) = 0;
+  // Where a binary read stopped: the record's index and the byte its frame starts at; `reason`
+  // is what follows "failed to parse" in the error, or none when the frame itself is broken.
+  struct BinaryStop {
+    std::size_t index = 0;
+    std::size_t start = 0;
+    std::optional<std::string> reason;
+  };
+  // Parses the records framed in `bytes` into fresh staged rows, in order, checking each frame
+  // as it comes to it, and stops at the first broken frame or failed row: none when all parsed.
+  virtual std::optional<BinaryStop> StageBinaryRows(std::span<const std::uint8_t> bytes, const UserData& userData,
+                                                    RowStore& store) = 0;
+  // About how many records `bytes` frames, from the lengths of the first few, a little over so
+  // that rows growing longer down the file still fit: the rows are staged without a first pass
+  // over the frames. Exact for a short table.
+  static std::size_t EstimateRecords(std::span<const std::uint8_t> bytes);
 
   // Runs one row parser: none when it succeeded, else what follows "failed to parse" in the
   // error. Texts are only made for a failure, so a good table costs no string work.

@@ -269,6 +269,40 @@ TEST_F(DataTableComponentTest, MalformedTablesGetTheSameErrorsWordForWord) {
   }
 }
 
+// The rows are staged in an array sized from the first records' lengths: a file whose records
+// turn much shorter further down holds far more rows than that, and every one still loads.
+TEST_F(DataTableComponentTest, RecordsShorterThanTheFirstOnesAllLoad) {
+  std::vector<Bytes> records;
+  for (int id = 1; id <= 40; ++id) records.push_back(DRTestUnit::Encode(id, std::string(200, 'a' + id % 26), id));
+  for (int id = 41; id <= 3000; ++id) records.push_back(DRTestUnit::Encode(id, std::to_string(id), -id));
+  std::string error;
+  ASSERT_TRUE(table->ParseBytes(Frame(records), {}, &error)) << error;
+  ASSERT_EQ(table->Count(), 3000);
+  EXPECT_EQ(table->GetDataRow(7)->Name(), std::string(200, 'h'));
+  EXPECT_EQ(table->GetDataRow(2999)->Name(), "2999");
+  EXPECT_EQ(table->GetDataRow(2999)->Power(), -2999);
+  EXPECT_EQ(table->MinIdDataRow()->Id(), 1);
+  EXPECT_EQ(table->MaxIdDataRow()->Id(), 3000);
+  int expected = 1;
+  for (const DRTestUnit* row : table->GetAllDataRows()) EXPECT_EQ(row->Id(), expected++);
+
+  // Rows that look into the kept bytes, with their ids out of order so they are indexed by id.
+  DataTable<DRViewUnit>& views = *tables.CreateDataTable<DRViewUnit>();
+  records.clear();
+  for (int id = 1; id <= 40; ++id) records.push_back(DRTestUnit::Encode(id * 7, std::string(300, 'v'), 0));
+  for (int id = 41; id <= 2000; ++id) records.push_back(DRTestUnit::Encode(id * 7, "n" + std::to_string(id), 0));
+  std::swap(records[5], records[1900]);
+  ASSERT_TRUE(views.ParseBytes(Frame(records), {}, &error)) << error;
+  ASSERT_EQ(views.Count(), 2000);
+  EXPECT_EQ(views.GetDataRow(6 * 7)->Name(), std::string(300, 'v'));
+  EXPECT_EQ(views.GetDataRow(1901 * 7)->Name(), "n1901");
+  EXPECT_EQ(views.GetDataRow(2000 * 7)->Name(), "n2000");
+  std::vector<int> inFileOrder;
+  for (const DRViewUnit* row : views.GetAllDataRows()) inFileOrder.push_back(row->Id());
+  EXPECT_EQ(inFileOrder[5], 1901 * 7);
+  EXPECT_EQ(views.MaxIdDataRow()->Id(), 2000 * 7);
+}
+
 // Rows of an earlier read stay where they are when more rows are read into the table.
 TEST_F(DataTableComponentTest, LaterReadsAddRowsWithoutMovingEarlierOnes) {
   ASSERT_TRUE(table->ParseBytes(Frame({DRTestUnit::Encode(5, "first", 1)})));
