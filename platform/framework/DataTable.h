@@ -105,6 +105,9 @@ class DataTable final : public DataTableBase {
       stagedIds.clear();
       for (const T& row : staged_) stagedIds.push_back(row.T::Id());
     }
+    // The room was reserved from an estimate; a file whose first records are much shorter than
+    // the rest would keep the unused part as long as the table. Nothing points at the rows yet.
+    if (staged_.capacity() - staged_.size() > staged_.size() / 4 + 16) staged_.shrink_to_fit();
     // Built in a copy, so a repeated id leaves the table as it was.
     RowIdIndex<T> index = byId_;
     if (std::optional<std::size_t> taken = index.AddAll(stagedIds, staged_)) return taken;

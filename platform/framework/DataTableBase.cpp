@@ -31,11 +31,12 @@ std::string TextRowPlace(std::string_view text, std::size_t index) {
   return "row " + std::to_string(index + 1) + " (line " + std::to_string(found) + ")";
 }
 
-// Where the record at `index` starts in a binary table whose records up to it are well framed.
+// How an error names the record at `index` whose frame starts at byte `start`.
 std::string RowPlaceAt(std::size_t index, std::size_t start) {
   return "row " + std::to_string(index + 1) + " (byte " + std::to_string(start) + ")";
 }
 
+// Where the record at `index` starts in a binary table whose records up to it are well framed.
 std::string BinaryRowPlace(std::span<const std::uint8_t> bytes, std::size_t index) {
   std::size_t offset = 0;
   for (std::size_t i = 0; i < index; ++i) offset += static_cast<std::size_t>(*DataTableBase::Read7BitEncodedInt(bytes, offset));

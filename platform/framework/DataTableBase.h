@@ -100,8 +100,9 @@ class DataTableBase {
   virtual std::optional<BinaryStop> StageBinaryRows(std::span<const std::uint8_t> bytes, const UserData& userData,
                                                     RowStore& store) = 0;
   // About how many records `bytes` frames, from the lengths of the first few, a little over so
-  // that rows growing longer down the file still fit: the rows are staged without a first pass
-  // over the frames. Exact for a short table.
+  // that records turning somewhat shorter down the file still fit (the staged array grows if
+  // they do not): the rows are staged without a first pass over the frames. Exact for a short
+  // table.
   static std::size_t EstimateRecords(std::span<const std::uint8_t> bytes);
 
   // Runs one row parser: none when it succeeded, else what follows "failed to parse" in the

@@ -303,6 +303,28 @@ TEST_F(DataTableComponentTest, RecordsShorterThanTheFirstOnesAllLoad) {
   EXPECT_EQ(views.MaxIdDataRow()->Id(), 2000 * 7);
 }
 
+// The other way round: records much longer than the first ones leave most of the estimated
+// room unused, and the rows, moved into a fitting array, are still the ones the index finds.
+TEST_F(DataTableComponentTest, RecordsLongerThanTheFirstOnesAllLoad) {
+  DataTable<DRViewUnit>& views = *tables.CreateDataTable<DRViewUnit>();
+  std::vector<Bytes> records;
+  for (int id = 1; id <= 40; ++id) records.push_back(DRTestUnit::Encode(id * 3, "s" + std::to_string(id), 0));
+  for (int id = 41; id <= 140; ++id) records.push_back(DRTestUnit::Encode(id * 3, std::string(2000, 'a' + id % 26), 0));
+  std::string error;
+  ASSERT_TRUE(views.ParseBytes(Frame(records), {}, &error)) << error;
+  ASSERT_EQ(views.Count(), 140);
+  EXPECT_EQ(views.GetDataRow(1 * 3)->Name(), "s1");
+  EXPECT_EQ(views.GetDataRow(40 * 3)->Name(), "s40");
+  EXPECT_EQ(views.GetDataRow(140 * 3)->Name(), std::string(2000, 'a' + 140 % 26));
+  EXPECT_EQ(views.MinIdDataRow(), views.GetDataRow(3));
+  EXPECT_EQ(views.MaxIdDataRow(), views.GetDataRow(140 * 3));
+  int expected = 3;
+  for (const DRViewUnit* row : views.GetAllDataRows()) {
+    EXPECT_EQ(row, views.GetDataRow(expected));
+    expected += 3;
+  }
+}
+
 // Rows of an earlier read stay where they are when more rows are read into the table.
 TEST_F(DataTableComponentTest, LaterReadsAddRowsWithoutMovingEarlierOnes) {
   ASSERT_TRUE(table->ParseBytes(Frame({DRTestUnit::Encode(5, "first", 1)})));
